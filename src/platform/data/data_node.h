@@ -61,7 +61,8 @@ public:
 private:
     struct Body;
     explicit DataNode(std::shared_ptr<const Body> body) : _body(std::move(body)) {}
-    const Body& Expect(Kind kind, std::string_view what) const;
+    template <class Value>
+    const Value& Expect(std::string_view what) const;
 
     std::shared_ptr<const Body> _body;
 };

@@ -38,7 +38,7 @@ public:
     std::vector<std::string> List(std::string_view folder) const;
 
     /// The YAML file `<folder>/<name>.yaml` with its includes, parameters and repeats expanded (docs/content.md).
-    /// Cached. Throws a DataError.
+    /// Cached until the next mount. Throws a DataError.
     const DataNode& Document(std::string_view folder, std::string_view name);
     /// The YAML file as written. Cached. Throws a DataError.
     const DataNode& RawDocument(std::string_view path);
@@ -56,11 +56,13 @@ public:
     }
     /// Lets go of the cached assets, while what they need to free themselves (a GL context) is still there.
     void DropAssets() { _assets.clear(); }
-    /// Frees the cached documents; they are read again when asked for. References to them end here.
-    void DropDocuments();
 
 private:
+    void Mount(std::size_t rank, std::unique_ptr<ContentSource> source);
+
+    /// In the order of search: the folders, newest first, then the bundles, newest first.
     std::vector<std::unique_ptr<ContentSource>> _sources;
+    std::size_t _folderCount = 0;
     std::map<std::string, DataNode, std::less<>> _rawDocuments;
     std::map<std::string, DataNode, std::less<>> _documents;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> _assets;

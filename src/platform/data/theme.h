@@ -11,6 +11,8 @@
 
 namespace strivane::theme {
 
+inline constexpr std::string_view kFile = "theme.yaml";
+
 /// A top-level section, with the constants filled in; nothing when the theme lacks it.
 DataNode Section(std::string_view name);
 

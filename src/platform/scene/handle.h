@@ -33,10 +33,6 @@ public:
                                                                                         : nullptr;
     }
 
-protected:
-    /// Empties every handle to this entity ahead of its destructor.
-    void Retire();
-
 private:
     struct Slot {
         Entity* entity;

@@ -11,6 +11,7 @@
 namespace strivane {
 
 class Component;
+struct ComponentType;
 
 /// What stays as it is when an object gets another parent.
 enum class Keep { WorldPlacement, LocalPlacement };
@@ -67,6 +68,8 @@ public:
     void SetSiblingIndex(int index);
     /// The descendant at a path of names ("Canvas/Red/PlayerName"), active or not; or null.
     Object* Find(std::string_view path) const;
+    /// Whether its path ends with these whole names.
+    bool PathEndsWith(std::string_view pathEnd) const;
     /// Whether it is `ancestor` or lies below it.
     bool IsWithin(const Object& ancestor) const;
 
@@ -168,11 +171,15 @@ private:
     }
 
     Component& Add(const std::type_info& type);
+    /// Adds a component without running any hook.
+    Component& Attach(const ComponentType& type);
     std::vector<Object*>& Siblings() const;
     void RefreshActivity();
     void SpreadActivity(bool parentActive, std::vector<Component*>& changed);
+    void Unlink();
+    void NotifyChildrenChanged() const;
     void MarkMoved();
-    void SetWorldPlacement(const Mat4& world, const Quat& rotation);
+    void SetWorldPlacement(const Vec3& position, const Quat& rotation, const Object* formerParent);
 
     std::string _name;
     std::string _tag;
@@ -194,6 +201,8 @@ private:
 
     bool _activeSelf = true;
     bool _active = false;
+    /// Holds it inactive while it is being built or torn down.
+    bool _dormant = false;
     bool _doomed = false;
     bool _keptAcrossScenes = false;
 };

@@ -9,8 +9,8 @@
 
 namespace strivane {
 
-/// The objects that a reference written on `scope` may mean, nearest first: "." is the object itself, ".." its parent,
-/// and any other text the end of a path, looked for below the object, then below its parent, and so on.
+/// The object that a reference written on `scope` means: "." is the object itself, ".." its parent, and any other text
+/// the end of the path of an object that `suits`, looked for below the object, then below its parent, and so on.
 Object& ResolveReference(const DataNode& node, ReadScope scope, bool (*suits)(const Object&));
 
 template <class T>

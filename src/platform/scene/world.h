@@ -86,9 +86,12 @@ private:
     friend class TreeBuilder;
     struct State;
 
-    Object& Adopt(Object& root, const Placement& placement);
-    void DestroyNow(Object& object);
+    /// A new last child or root, not yet active.
+    Object& MakeObject(std::string name, Object* parent);
+    void DestroyNow(const std::vector<Handle<Object>>& objects);
+    void Free(Object& object);
     void Doom(Object& object, double when);
+    std::uint64_t NextSerial();
     void Enlist(Component& component);
     std::vector<Object*>& MutableRoots();
 
