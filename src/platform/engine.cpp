@@ -1,0 +1,81 @@
+#include "platform/engine.h"
+
+#include "platform/base/clock.h"
+#include "platform/base/random.h"
+#include "platform/data/resources.h"
+#include "platform/input/input.h"
+#include "platform/scene/task_runner.h"
+#include "platform/scene/timeline.h"
+#include "platform/scene/world.h"
+
+namespace strivane {
+namespace {
+
+/// The resources, with their folders mounted before any other service asks for a file.
+struct MountedResources : Resources {
+    explicit MountedResources(const std::vector<std::filesystem::path>& folders) {
+        for (const auto& folder : folders) {
+            MountFolder(folder);
+        }
+    }
+};
+
+} // namespace
+
+/// Each service may use those above it, also while it is made and destroyed.
+struct Engine::Services {
+    explicit Services(const EngineOptions& options) : random(options.seed), resources(options.contentFolders) {}
+
+    Clock clock;
+    Random random;
+    MountedResources resources;
+    Input input;
+    TaskRunner tasks;
+    TweenRunner tweens;
+    World world;
+};
+
+Engine::Engine(const EngineOptions& options) : _services(std::make_unique<Services>(options)) {
+    Services& s = *_services;
+    s.input.SetScreenSize({options.width, options.height});
+}
+
+Engine::~Engine() {
+    // Components and assets go first, while every service that they lean on is still there.
+    _services->world.Clear();
+    _services->resources.DropAssets();
+}
+
+void Engine::Advance(double realSeconds) {
+    Services& s = *_services;
+    s.clock.BeginFrame(realSeconds);
+    s.input.BeginFrame();
+
+    s.world.RunStartHooks();
+    while (s.clock.BeginFixedStep()) {
+        s.world.RunFixedStepHooks();
+        s.clock.EndFixedStep();
+    }
+    s.world.RunFrameHooks();
+    s.tasks.Advance();
+    s.tweens.Advance();
+
+    s.world.DestroyDoomed();
+    s.world.LoadRequestedScene();
+    // What has just come to life starts now, so that nothing is ever drawn before it has set itself up.
+    s.world.RunStartHooks();
+}
+
+void Engine::Draw() {}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused) {
+        _services->world.NotifyPause(paused);
+    }
+}
+
+void Engine::Quit() {
+    _services->world.NotifyQuit();
+}
+
+} // namespace strivane
