@@ -182,7 +182,8 @@ void Expander::ExpandRepeated(const DataNode& item, const NameScope& outer, std:
     const int count = repeat != nullptr ? ValueOf(repeat, outer).AsInt() : static_cast<int>(rows.size());
     for (int i = 0; i < count; ++i) {
         NameScope scope(&outer);
-        scope.Define(indexName != nullptr ? indexName->AsText() : "i", DataNode::Scalar(std::to_string(i), item.Where()));
+        scope.Define(indexName != nullptr ? indexName->AsText() : "i",
+                     DataNode::Scalar(std::to_string(i), item.Where()));
         if (repeat == nullptr) {
             scope.Define("item", rows[i]);
         }

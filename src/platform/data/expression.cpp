@@ -41,7 +41,8 @@ double Noise(std::span<const DataNode> seeds) {
 /// Reads and evaluates in one pass, by recursive descent.
 class Evaluator {
 public:
-    Evaluator(const DataNode& source, const NameScope& scope) : _source(source), _scope(scope), _rest(source.AsText()) {}
+    Evaluator(const DataNode& source, const NameScope& scope)
+        : _source(source), _scope(scope), _rest(source.AsText()) {}
 
     DataNode ReadText() {
         std::string text;
@@ -191,7 +192,8 @@ private:
             return Number(Noise(arguments));
         }
         if (name == "pick") {
-            return ItemOf(arguments[0], Noise(arguments.subspan(1)) * static_cast<double>(arguments[0].AsList().size()));
+            return ItemOf(arguments[0],
+                          Noise(arguments.subspan(1)) * static_cast<double>(arguments[0].AsList().size()));
         }
         if (is("min", 2) || is("max", 2)) {
             return arguments[(arguments[0].AsNumber() < arguments[1].AsNumber()) == (name == "min") ? 0 : 1];
@@ -236,7 +238,9 @@ private:
     /// Adding zero turns "-0" into "0".
     DataNode Number(double number) const { return Text(fmt::format("{:.10g}", number + 0.0)); }
 
-    [[noreturn]] void Fail(std::string_view why) const { _source.Fail(fmt::format("in '{}', {}", _source.AsText(), why)); }
+    [[noreturn]] void Fail(std::string_view why) const {
+        _source.Fail(fmt::format("in '{}', {}", _source.AsText(), why));
+    }
 
     const DataNode& _source;
     const NameScope& _scope;

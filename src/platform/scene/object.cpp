@@ -21,8 +21,8 @@ bool Object::PathEndsWith(std::string_view pathEnd) const {
         return false;
     }
     pathEnd.remove_suffix(_name.size());
-    return pathEnd.empty() ||
-           (pathEnd.ends_with('/') && _parent != nullptr && _parent->PathEndsWith(pathEnd.substr(0, pathEnd.size() - 1)));
+    return pathEnd.empty() || (pathEnd.ends_with('/') && _parent != nullptr &&
+                               _parent->PathEndsWith(pathEnd.substr(0, pathEnd.size() - 1)));
 }
 
 void Object::SetActive(bool active) {

@@ -119,8 +119,9 @@ const Mat4& Object::DrawMatrix() const {
         _drawnBetweenSteps = moved || turned || (parent != nullptr && _parent->_drawnBetweenSteps);
         if (_drawnBetweenSteps) {
             const float fraction = clock.StepFraction();
-            const Mat4 local = Compose(moved ? Lerp(_previousPosition.value, _position, fraction) : _position,
-                                       turned ? Slerp(_previousRotation.value, _rotation, fraction) : _rotation, _scale);
+            const Mat4 local =
+                Compose(moved ? Lerp(_previousPosition.value, _position, fraction) : _position,
+                        turned ? Slerp(_previousRotation.value, _rotation, fraction) : _rotation, _scale);
             _drawn = parent != nullptr ? *parent * local : local;
         }
     }

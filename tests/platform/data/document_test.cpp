@@ -54,12 +54,14 @@ private:
 
 TEST_F(Documents, AreExpanded) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{include: Card, with: {width: 3}, Size: {x: 9}, children: [{name: Back}], override: {Face/Label: {text: hi}}}",
+        {"{include: Card, with: {width: 3}, Size: {x: 9}, children: [{name: Back}], override: {Face/Label: {text: "
+         "hi}}}",
          "{Size:{x:9 y:6} children:[{name:Face children:[{name:Label text:hi}]} {name:Back}]}"},
         {"- {repeat: 4, when: $(i != 1), name: Lamp$i, z: $(-2 * i)}",
          "[{name:Lamp0 z:0} {name:Lamp2 z:-4} {name:Lamp3 z:-6}]"},
         {"- {each: [{a: x}, {a: [y, z]}], as: n, v$n: $a}", "[{v0:x} {v1:[y z]}]"},
-        {"let: {a: 7, b: [p, q]}\nv: $(1 + a % 4 * 2) $(b[1]) $(if(a > 3 && b[0] == 'p', max(a, 9), 0))$$", "{v:7 q 9$}"},
+        {"let: {a: 7, b: [p, q]}\nv: $(1 + a % 4 * 2) $(b[1]) $(if(a > 3 && b[0] == 'p', max(a, 9), 0))$$",
+         "{v:7 q 9$}"},
     };
     for (const auto& [yaml, expanded] : cases) {
         EXPECT_EQ(Expand(yaml), expanded);
@@ -100,7 +102,8 @@ protected:
     std::filesystem::path Pack(std::string_view extraFile = "scenes/Other.yaml") {
         folder.Write("pack/scenes/City.yaml", "children: [{name: Tram}]");
         folder.Write(fmt::format("pack/{}", extraFile), "children: []");
-        const auto command = fmt::format("cd '{}' && cmake -E tar cf ../city.zip --format=zip scenes", (folder / "pack").string());
+        const auto command =
+            fmt::format("cd '{}' && cmake -E tar cf ../city.zip --format=zip scenes", (folder / "pack").string());
         EXPECT_EQ(std::system(command.c_str()), 0);
         return folder / "city.zip";
     }

@@ -43,7 +43,9 @@ protected:
         Probe::journal.clear();
     }
 
-    Probe& SpawnProbe(const std::string& name = "a") { return Spawn("{name: " + name + ", Probe: {}}").Require<Probe>(); }
+    Probe& SpawnProbe(const std::string& name = "a") {
+        return Spawn("{name: " + name + ", Probe: {}}").Require<Probe>();
+    }
 
     /// The hooks since the last call.
     static std::vector<std::string> Hooks() { return std::exchange(Probe::journal, {}); }
