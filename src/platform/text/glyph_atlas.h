@@ -11,6 +11,7 @@
 namespace strivane {
 
 struct TextPaint {
+    /// Its alpha also fades the outline, the colour tags and the emoji.
     Colour colour = kWhite;
     Colour outlineColour = kBlack;
     /// How far the outline stands out, as a part of the text's size (0.08 is bold). 0 is none.

@@ -15,8 +15,8 @@ class FontFace;
 
 enum class TextAlign { Left, Centre, Right };
 enum class TextVerticalAlign { Top, Middle, Bottom };
-BOOST_DESCRIBE_ENUM(TextAlign, Left, Centre, Right)
-BOOST_DESCRIBE_ENUM(TextVerticalAlign, Top, Middle, Bottom)
+STRIVANE_ENUM(TextAlign, Left, Centre, Right)
+STRIVANE_ENUM(TextVerticalAlign, Top, Middle, Bottom)
 
 /// How a text is set. Lengths are in the units of the box.
 struct TextFormat {
