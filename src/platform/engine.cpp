@@ -4,9 +4,12 @@
 #include "platform/base/random.h"
 #include "platform/data/resources.h"
 #include "platform/input/input.h"
+#include "platform/scene/component_registry.h"
 #include "platform/scene/task_runner.h"
 #include "platform/scene/timeline.h"
 #include "platform/scene/world.h"
+#include "platform/services/multiplayer.h"
+#include "platform/services/network_view.h"
 
 namespace strivane {
 namespace {
@@ -30,6 +33,7 @@ struct Engine::Services {
     Random random;
     MountedResources resources;
     Input input;
+    Multiplayer multiplayer;
     TaskRunner tasks;
     TweenRunner tweens;
     World world;
@@ -38,6 +42,7 @@ struct Engine::Services {
 Engine::Engine(const EngineOptions& options) : _services(std::make_unique<Services>(options)) {
     Services& s = *_services;
     s.input.SetScreenSize({options.width, options.height});
+    s.world.Registry().Add<NetworkView>();
 }
 
 Engine::~Engine() {
@@ -50,6 +55,7 @@ void Engine::Advance(double realSeconds) {
     Services& s = *_services;
     s.clock.BeginFrame(realSeconds);
     s.input.BeginFrame();
+    s.multiplayer.Poll();
 
     s.world.RunStartHooks();
     while (s.clock.BeginFixedStep()) {
@@ -59,6 +65,7 @@ void Engine::Advance(double realSeconds) {
     s.world.RunFrameHooks();
     s.tasks.Advance();
     s.tweens.Advance();
+    s.multiplayer.SendState();
 
     s.world.DestroyDoomed();
     s.world.LoadRequestedScene();

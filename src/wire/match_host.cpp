@@ -1,0 +1,116 @@
+#include "wire/match_host.h"
+
+#include <enet/enet.h>
+#include <fcntl.h>
+
+#include <system_error>
+
+namespace strivane::wire::match {
+namespace {
+
+constexpr enet_uint32 kPingIntervalMs = 1000;
+/// A peer that acknowledges nothing is given up between these two times, sooner on a quick line.
+constexpr enet_uint32 kShortestTimeoutMs = 4000;
+constexpr enet_uint32 kLongestTimeoutMs = 6000;
+/// What one peer may have waiting here, out of order or in pieces.
+constexpr std::size_t kMaxWaitingBytes = 64 * 1024;
+constexpr int kListenerBufferBytes = 4 * 1024 * 1024;
+constexpr std::uint64_t kIpAndUdpHeaderBytes = 28;
+
+void Tune(ENetPeer* peer) {
+    enet_peer_ping_interval(peer, kPingIntervalMs);
+    enet_peer_timeout(peer, 0, kShortestTimeoutMs, kLongestTimeoutMs);
+    // ENet sheds unreliable packets when the round trip wavers. The stream is too thin to be the cause.
+    peer->packetThrottleDeceleration = 0;
+}
+
+DisconnectCause CauseOf(enet_uint32 data) {
+    const DisconnectCause cause{data};
+    return NameOf(cause).empty() ? DisconnectCause::ConnectionLost : cause;
+}
+
+} // namespace
+
+void Host::Destroy::operator()(ENetHost* host) const {
+    enet_host_destroy(host);
+}
+
+Host::Host(const Endpoint* endpoint, std::size_t capacity) {
+    [[maybe_unused]] static const int initialised = enet_initialize();
+    const ENetAddress address = endpoint != nullptr ? ENetAddress{endpoint->address, endpoint->port} : ENetAddress{};
+    _host.reset(enet_host_create(endpoint != nullptr ? &address : nullptr, capacity, kChannelCount, 0, 0));
+    if (!_host) {
+        throw std::system_error(errno, std::generic_category());
+    }
+    fcntl(Socket(), F_SETFD, FD_CLOEXEC);
+    _host->maximumPacketSize = kMaxMessageBytes;
+    _host->maximumWaitingData = kMaxWaitingBytes;
+}
+
+Host Host::Listen(Endpoint endpoint, std::size_t capacity) {
+    Host host(&endpoint, capacity);
+    enet_socket_set_option(host.Socket(), ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
+    return host;
+}
+
+Host Host::Dial(Endpoint server) {
+    Host host(nullptr, 1);
+    const ENetAddress address{server.address, server.port};
+    ENetPeer* peer = enet_host_connect(host._host.get(), &address, kChannelCount, 0);
+    if (peer == nullptr) {
+        throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
+    }
+    Tune(peer);
+    return host;
+}
+
+int Host::Socket() const {
+    return _host->socket;
+}
+
+std::uint16_t Host::Port() const {
+    return _host->address.port;
+}
+
+void Host::Service(const Listener& listener) {
+    // Asked for no event, ENet takes in a whole batch for one walk over its peers.
+    enet_host_service(_host.get(), nullptr, 0);
+
+    ENetEvent event;
+    while (enet_host_check_events(_host.get(), &event) > 0) {
+        const auto peer = static_cast<Peer>(event.peer - _host->peers);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            Tune(event.peer);
+            listener.connected(peer);
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
+            listener.received(peer, {reinterpret_cast<const char*>(packet->data), packet->dataLength});
+        } else {
+            listener.disconnected(peer, CauseOf(event.data));
+        }
+    }
+    enet_host_flush(_host.get());
+}
+
+void Host::Send(Peer peer, const Packet& packet) {
+    const enet_uint32 flags = packet.channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0;
+    ENetPacket* copy = enet_packet_create(packet.bytes.data(), packet.bytes.size(), flags);
+    if (copy != nullptr && enet_peer_send(&_host->peers[peer], static_cast<enet_uint8>(packet.channel), copy) != 0) {
+        enet_packet_destroy(copy);
+    }
+}
+
+void Host::Close(Peer peer) {
+    enet_peer_disconnect_later(&_host->peers[peer], 0);
+}
+
+void Host::Drop(Peer peer, DisconnectCause cause) {
+    enet_peer_disconnect_now(&_host->peers[peer], static_cast<enet_uint32>(cause));
+}
+
+std::uint64_t Host::Traffic() const {
+    const std::uint64_t packets = std::uint64_t{_host->totalSentPackets} + _host->totalReceivedPackets;
+    return packets * kIpAndUdpHeaderBytes + _host->totalSentData + _host->totalReceivedData;
+}
+
+} // namespace strivane::wire::match
