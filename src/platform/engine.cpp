@@ -1,9 +1,11 @@
 #include "platform/engine.h"
 
+#include "platform/animation/animator.h"
 #include "platform/base/clock.h"
 #include "platform/base/random.h"
 #include "platform/data/resources.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/task_runner.h"
 #include "platform/scene/timeline.h"
@@ -36,6 +38,8 @@ struct Engine::Services {
     Multiplayer multiplayer;
     TaskRunner tasks;
     TweenRunner tweens;
+    Physics physics;
+    AnimationRunner animations;
     World world;
 };
 
@@ -43,6 +47,8 @@ Engine::Engine(const EngineOptions& options) : _services(std::make_unique<Servic
     Services& s = *_services;
     s.input.SetScreenSize({options.width, options.height});
     s.world.Registry().Add<NetworkView>();
+    Physics::RegisterComponents(s.world.Registry());
+    AnimationRunner::RegisterComponents(s.world.Registry());
 }
 
 Engine::~Engine() {
@@ -60,11 +66,13 @@ void Engine::Advance(double realSeconds) {
     s.world.RunStartHooks();
     while (s.clock.BeginFixedStep()) {
         s.world.RunFixedStepHooks();
+        s.physics.Step();
         s.clock.EndFixedStep();
     }
     s.world.RunFrameHooks();
     s.tasks.Advance();
     s.tweens.Advance();
+    s.animations.Advance();
     s.multiplayer.SendState();
 
     s.world.DestroyDoomed();
@@ -73,7 +81,9 @@ void Engine::Advance(double realSeconds) {
     s.world.RunStartHooks();
 }
 
-void Engine::Draw() {}
+void Engine::Draw() {
+    _services->animations.Pose();
+}
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) != paused) {
