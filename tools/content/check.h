@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace strivane {
 
@@ -20,6 +21,10 @@ private:
     std::set<std::string> _mistakes;
     int _checks = 0;
 };
+
+/// The names of the YAML documents below a content folder. A file whose name starts with an underscore is a fragment:
+/// it is left out here, and checked through the files that include it.
+std::vector<std::string> DocumentsIn(std::string_view folder);
 
 /// Loads all the content that the running engine has mounted, as the game would. True if all of it is sound.
 bool CheckContent();
