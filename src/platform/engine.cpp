@@ -12,6 +12,10 @@
 #include "platform/scene/world.h"
 #include "platform/services/multiplayer.h"
 #include "platform/services/network_view.h"
+#include "platform/storage/browser.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/device.h"
+#include "platform/storage/preferences.h"
 
 namespace strivane {
 namespace {
@@ -29,8 +33,16 @@ struct MountedResources : Resources {
 
 /// Each service may use those above it, also while it is made and destroyed.
 struct Engine::Services {
-    explicit Services(const EngineOptions& options) : random(options.seed), resources(options.contentFolders) {}
+    explicit Services(const EngineOptions& options)
+        : dataFolder(options.dataFolder),
+          browser(options.interactive ? Browser::Mode::Launch : Browser::Mode::LogOnly),
+          random(options.seed),
+          resources(options.contentFolders) {}
 
+    DataFolder dataFolder;
+    Preferences preferences{dataFolder};
+    Device device{dataFolder};
+    Browser browser;
     Clock clock;
     Random random;
     MountedResources resources;
@@ -79,6 +91,7 @@ void Engine::Advance(double realSeconds) {
     s.world.LoadRequestedScene();
     // What has just come to life starts now, so that nothing is ever drawn before it has set itself up.
     s.world.RunStartHooks();
+    s.preferences.Commit();
 }
 
 void Engine::Draw() {
@@ -88,11 +101,13 @@ void Engine::Draw() {
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) != paused) {
         _services->world.NotifyPause(paused);
+        _services->preferences.Commit();
     }
 }
 
 void Engine::Quit() {
     _services->world.NotifyQuit();
+    _services->preferences.Commit();
 }
 
 } // namespace strivane
