@@ -1,0 +1,88 @@
+#pragma once
+
+#include "wire/match.h"
+
+#include <functional>
+#include <list>
+#include <map>
+
+namespace strivane::server {
+
+/// The match rooms and the players who are in or between them. It decides who meets whom and who hears what, and
+/// knows nothing of sockets.
+class Rooms {
+public:
+    using PeerId = std::size_t;
+    using Deliver = std::function<void(PeerId, const wire::match::Packet&)>;
+
+    explicit Rooms(Deliver deliver) : _deliver(std::move(deliver)) {}
+
+    /// Lets a peer, whose ticket has shown it to be this player, into the lobby.
+    void Admit(PeerId peer, std::string playerId, const wire::match::Hello& hello);
+    /// Acts on a message of an admitted peer. False when it is one that no sound client sends.
+    bool Handle(PeerId peer, wire::match::ClientMessage message);
+    /// Forgets a peer, admitted or not.
+    void Remove(PeerId peer);
+
+    std::optional<PeerId> PeerOf(const std::string& playerId) const;
+
+private:
+    struct Member;
+
+    struct Buffered {
+        wire::match::Actor sender;
+        wire::match::Packet packet;
+    };
+
+    struct Room {
+        std::string version;
+        /// Empty once the room has given its name up.
+        std::string name;
+        wire::match::RoomOptions options;
+        bool open = true;
+        wire::match::Actor lastActor = 0;
+        /// In the order of joining.
+        std::vector<Member*> members;
+        std::vector<Buffered> buffer;
+        std::size_t bufferedBytes = 0;
+    };
+
+    struct Member {
+        PeerId peer = 0;
+        std::string playerId;
+        std::string version;
+        wire::match::RoomPlayer seat;
+        Room* room = nullptr;
+        std::uint32_t creations = 0;
+        /// The filter of its last request, if that was a random join that found nothing.
+        std::optional<std::vector<wire::match::Property>> failedSearch;
+    };
+
+    bool On(Member& member, wire::match::Hello& hello);
+    bool On(Member& member, wire::match::JoinRandom& request);
+    bool On(Member& member, wire::match::JoinOrCreate& request);
+    bool On(Member& member, wire::match::Leave& leave);
+    template <class Relayed>
+    bool On(Member& member, Relayed& message);
+
+    bool Relay(Member& member, const wire::match::Call& call, const wire::match::Packet& packet);
+    bool Relay(Member& member, const wire::match::Create& create, const wire::match::Packet& packet);
+    bool Relay(Member& member, const wire::match::State& state, const wire::match::Packet& packet);
+    bool Relay(Member& member, const wire::match::Access& access, const wire::match::Packet& packet);
+    static void Keep(const Member& member, const wire::match::Packet& packet);
+
+    Room* FindRandom(const Member& member, const std::vector<wire::match::Property>& filter);
+    Room* FindNamed(const Member& member, const std::string& name);
+    void Seat(Member& member, Room& room, std::uint32_t request);
+    void Unseat(Member& member);
+    void Tell(const Member& member, const wire::match::ServerMessage& message);
+    void TellOthers(const Member& member, const wire::match::Packet& packet);
+
+    Deliver _deliver;
+    std::map<PeerId, Member> _members;
+    std::map<std::string, PeerId> _peersByPlayer;
+    /// Oldest first.
+    std::list<Room> _rooms;
+};
+
+} // namespace strivane::server
