@@ -10,16 +10,21 @@ namespace {
 
 constexpr enet_uint32 kPingIntervalMs = 1000;
 /// A peer that acknowledges nothing is given up between these two times, sooner on a quick line.
-constexpr enet_uint32 kShortestTimeoutMs = 4000;
-constexpr enet_uint32 kLongestTimeoutMs = 6000;
+constexpr enet_uint32 kShortestTimeoutMs = 5000;
+constexpr enet_uint32 kLongestTimeoutMs = 7000;
 /// What one peer may have waiting here, out of order or in pieces.
 constexpr std::size_t kMaxWaitingBytes = 64 * 1024;
 constexpr int kListenerBufferBytes = 4 * 1024 * 1024;
 constexpr std::uint64_t kIpAndUdpHeaderBytes = 28;
 
-void Tune(ENetPeer* peer) {
-    enet_peer_ping_interval(peer, kPingIntervalMs);
+void LimitSilence(ENetPeer* peer) {
     enet_peer_timeout(peer, 0, kShortestTimeoutMs, kLongestTimeoutMs);
+}
+
+/// Only for a peer that is connected: the handshake fails if the throttle changes during it.
+void Tune(ENetPeer* peer) {
+    LimitSilence(peer);
+    enet_peer_ping_interval(peer, kPingIntervalMs);
     // ENet sheds unreliable packets when the round trip wavers. The stream is too thin to be the cause.
     peer->packetThrottleDeceleration = 0;
 }
@@ -60,7 +65,7 @@ Host Host::Dial(Endpoint server) {
     if (peer == nullptr) {
         throw std::system_error(std::make_error_code(std::errc::not_enough_memory));
     }
-    Tune(peer);
+    LimitSilence(peer);
     return host;
 }
 
@@ -73,11 +78,10 @@ std::uint16_t Host::Port() const {
 }
 
 void Host::Service(const Listener& listener) {
-    // Asked for no event, ENet takes in a whole batch for one walk over its peers.
-    enet_host_service(_host.get(), nullptr, 0);
-
+    // Each service walks over all peers, so there is one to a batch; the batch's other events are queued by it.
     ENetEvent event;
-    while (enet_host_check_events(_host.get(), &event) > 0) {
+    for (int found = enet_host_service(_host.get(), &event, 0); found > 0;
+         found = enet_host_check_events(_host.get(), &event)) {
         const auto peer = static_cast<Peer>(event.peer - _host->peers);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             Tune(event.peer);

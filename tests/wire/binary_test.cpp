@@ -39,15 +39,15 @@ TEST(MatchMessages, OnlyOneWholeSoundMessageIsDecoded) {
 
     for (const std::string& bad : {
              ""s,
-             "\77"s,                                 // no such message
-             "\0\0\4\2\1\0\3Hit\0"s,                 // no such target
-             call + "\1\5\1"s,                       // no such kind of value
-             call + "\1\0\2"s,                       // a bool of 2
-             call + "\1\1\0"s,                       // half an int
-             call + "\1\0\1\0"s,                     // a byte too many
-             call + "\21"s + std::string(34, '\0'),  // too many values
-             call + "\377\377\377\377\17"s,          // four billion of them
-             "\0\377\377\377\377\177\1\2\1\0\0\0"s,  // a number beyond 32 bits
+             "\77"s,                                // no such message
+             "\0\0\4\2\1\0\3Hit\0"s,                // no such target
+             call + "\1\5\1"s,                      // no such kind of value
+             call + "\1\0\2"s,                      // a bool of 2
+             call + "\1\1\0"s,                      // half an int
+             call + "\1\0\1\0"s,                    // a byte too many
+             call + "\21"s + std::string(34, '\0'), // too many values
+             call + "\377\377\377\377\17"s,         // four billion of them
+             "\0\377\377\377\377\177\1\2\1\0\0\0"s, // a number beyond 32 bits
          }) {
         EXPECT_FALSE(match::DecodeClientMessage(bad)) << testing::PrintToString(bad);
     }

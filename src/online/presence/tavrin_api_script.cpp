@@ -225,7 +225,8 @@ void APISystemFriend::Take(const presence::Notice<Word>& arrival) {
 }
 
 void APISystemFriend::Take(const presence::Disconnect& departure) {
-    const auto gone = std::ranges::find(_friends, std::to_string(departure.who.connection), &ChallengeAndInvitation::Id);
+    const auto gone =
+        std::ranges::find(_friends, std::to_string(departure.who.connection), &ChallengeAndInvitation::Id);
     if (gone != _friends.end()) {
         _friends.erase(gone);
     }

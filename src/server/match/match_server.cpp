@@ -21,8 +21,10 @@ constexpr double kMessageBurst = 500;
 
 MatchServer::MatchServer(boost::asio::io_context& context, boost::asio::ip::address_v4 address, std::uint16_t port,
                          TicketCheck checkTicket)
-    : _host(Host::Listen({htonl(address.to_uint()), port}, kMaxConnections)), _socket(context, _host.Socket()),
-      _tick(context), _checkTicket(std::move(checkTicket)),
+    : _host(Host::Listen({htonl(address.to_uint()), port}, kMaxConnections)),
+      _socket(context, _host.Socket()),
+      _tick(context),
+      _checkTicket(std::move(checkTicket)),
       _rooms([this](Peer peer, const Packet& packet) { _host.Send(peer, packet); }) {
     _listener.connected = [this](Peer peer) {
         // ENet can give a slot out again without having reported the end of its last connection.

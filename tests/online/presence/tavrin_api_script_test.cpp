@@ -1,5 +1,4 @@
 #include "online/presence/tavrin_api_script.h"
-
 #include "scripted_server.h"
 #include "support/eventually.h"
 

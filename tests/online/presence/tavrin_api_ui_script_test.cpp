@@ -1,5 +1,4 @@
 #include "online/presence/tavrin_api_ui_script.h"
-
 #include "scripted_server.h"
 #include "support/engine_fixture.h"
 #include "support/eventually.h"
