@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
 #include "platform/base/clock.h"
 #include "platform/base/random.h"
 #include "platform/data/resources.h"
@@ -37,7 +38,8 @@ struct Engine::Services {
         : dataFolder(options.dataFolder),
           browser(options.interactive ? Browser::Mode::Launch : Browser::Mode::LogOnly),
           random(options.seed),
-          resources(options.contentFolders) {}
+          resources(options.contentFolders),
+          audio(options.interactive ? Audio::Output::Speaker : Audio::Output::None) {}
 
     DataFolder dataFolder;
     Preferences preferences{dataFolder};
@@ -46,6 +48,7 @@ struct Engine::Services {
     Clock clock;
     Random random;
     MountedResources resources;
+    Audio audio;
     Input input;
     Multiplayer multiplayer;
     TaskRunner tasks;
@@ -59,6 +62,7 @@ Engine::Engine(const EngineOptions& options) : _services(std::make_unique<Servic
     Services& s = *_services;
     s.input.SetScreenSize({options.width, options.height});
     s.world.Registry().Add<NetworkView>();
+    Audio::RegisterComponents(s.world.Registry());
     Physics::RegisterComponents(s.world.Registry());
     AnimationRunner::RegisterComponents(s.world.Registry());
 }
@@ -91,6 +95,7 @@ void Engine::Advance(double realSeconds) {
     s.world.LoadRequestedScene();
     // What has just come to life starts now, so that nothing is ever drawn before it has set itself up.
     s.world.RunStartHooks();
+    s.audio.Advance(realSeconds);
     s.preferences.Commit();
 }
 
@@ -100,6 +105,7 @@ void Engine::Draw() {
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) != paused) {
+        _services->audio.SetPaused(paused);
         _services->world.NotifyPause(paused);
         _services->preferences.Commit();
     }
