@@ -1,0 +1,94 @@
+#include "platform/ui/picture.h"
+
+#include "platform/data/resources.h"
+#include "platform/render/bitmap.h"
+
+#include <fmt/core.h>
+
+#include <sstream>
+
+namespace strivane {
+namespace {
+
+/// Read from the view box, which spares drawing a large picture only to measure it.
+std::optional<Vec2> ViewBoxSize(const std::string& svg) {
+    constexpr std::string_view kAttribute = "viewBox=";
+    const std::size_t start = svg.find(kAttribute);
+    if (start == std::string::npos) {
+        return std::nullopt;
+    }
+    std::istringstream numbers(svg.substr(start + kAttribute.size()));
+    Vec2 corner;
+    Vec2 size;
+    numbers.ignore() >> corner.x >> corner.y >> size.x >> size.y;
+    return numbers && size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
+}
+
+} // namespace
+
+struct Picture::Source {
+    std::string path;
+    Bitmap bitmap;
+    std::optional<Vec2> size;
+};
+
+Picture Picture::Named(std::string_view name) {
+    Resources& resources = Resources::Get();
+    Picture picture;
+    for (const std::string& path :
+         {fmt::format("pictures/{}.svg", name), fmt::format("pictures/{}.png", name), fmt::format("{}.png", name)}) {
+        if (resources.Exists(path)) {
+            picture._source = resources.Cached<Source>(path, [&] { return std::make_shared<Source>(Source{path}); });
+            break;
+        }
+    }
+    return picture;
+}
+
+Picture Picture::FromBitmap(Bitmap bitmap) {
+    Picture picture;
+    picture._source = std::make_shared<Source>(Source{.bitmap = std::move(bitmap)});
+    return picture;
+}
+
+Picture Picture::FromData(const DataNode& node) {
+    if (node.AsText().empty()) {
+        return {};
+    }
+    Picture picture = Named(node.AsText());
+    if (!picture) {
+        node.Fail(fmt::format("there is no picture '{}'", node.AsText()));
+    }
+    return picture;
+}
+
+const std::string& Picture::Path() const {
+    static const std::string none;
+    return _source ? _source->path : none;
+}
+
+Vec2 Picture::Size() const try {
+    if (!_source->size && IsScalable()) {
+        _source->size = ViewBoxSize(Resources::Get().Read(Path()));
+    }
+    if (!_source->size) {
+        const Bitmap bitmap = Rasterise(0);
+        _source->size = Vec2(bitmap.width, bitmap.height);
+    }
+    return *_source->size;
+} catch (const DataError&) {
+    // Whoever draws it reports the damage.
+    return _source->size.emplace(1);
+}
+
+Bitmap Picture::Rasterise(int width) const try {
+    if (Path().empty()) {
+        return _source->bitmap;
+    }
+    const std::string bytes = Resources::Get().Read(Path());
+    return IsScalable() ? Bitmap::RasteriseSvg(bytes, width) : Bitmap::Decode(bytes);
+} catch (const PictureError& error) {
+    throw DataError(fmt::format("{}: {}", Path(), error.what()));
+}
+
+} // namespace strivane
