@@ -7,6 +7,7 @@
 #include "platform/data/resources.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/window.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/task_runner.h"
 #include "platform/scene/timeline.h"
@@ -17,6 +18,7 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/device.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/screen.h"
 
 namespace strivane {
 namespace {
@@ -55,6 +57,7 @@ struct Engine::Services {
     TweenRunner tweens;
     Physics physics;
     AnimationRunner animations;
+    ui::Screen screen;
     World world;
 };
 
@@ -65,6 +68,7 @@ Engine::Engine(const EngineOptions& options) : _services(std::make_unique<Servic
     Audio::RegisterComponents(s.world.Registry());
     Physics::RegisterComponents(s.world.Registry());
     AnimationRunner::RegisterComponents(s.world.Registry());
+    ui::Screen::RegisterComponents(s.world.Registry());
 }
 
 Engine::~Engine() {
@@ -77,6 +81,7 @@ void Engine::Advance(double realSeconds) {
     Services& s = *_services;
     s.clock.BeginFrame(realSeconds);
     s.input.BeginFrame();
+    s.screen.HandleInput();
     s.multiplayer.Poll();
 
     s.world.RunStartHooks();
@@ -95,12 +100,16 @@ void Engine::Advance(double realSeconds) {
     s.world.LoadRequestedScene();
     // What has just come to life starts now, so that nothing is ever drawn before it has set itself up.
     s.world.RunStartHooks();
+    s.screen.Arrange();
     s.audio.Advance(realSeconds);
     s.preferences.Commit();
 }
 
 void Engine::Draw() {
     _services->animations.Pose();
+    if (Window::Exists()) {
+        _services->screen.Draw();
+    }
 }
 
 void Engine::SetPaused(bool paused) {

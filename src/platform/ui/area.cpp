@@ -25,13 +25,13 @@ Anchor Anchor::FromData(const DataNode& node) {
         return {{shares[0], shares[1]}, {shares[2], shares[3]}};
     }
     static const std::map<std::string, Anchor> kNamed{
-        {"centre", {{0.5, 0.5}, {0.5, 0.5}}}, {"left", {{0, 0.5}, {0, 0.5}}},
-        {"right", {{1, 0.5}, {1, 0.5}}},      {"top", {{0.5, 1}, {0.5, 1}}},
-        {"bottom", {{0.5, 0}, {0.5, 0}}},     {"top-left", {{0, 1}, {0, 1}}},
-        {"top-right", {{1, 1}, {1, 1}}},      {"bottom-left", {{0, 0}, {0, 0}}},
-        {"bottom-right", {{1, 0}, {1, 0}}},   {"fill", Fill()},
-        {"fill-top", {{0, 1}, {1, 1}}},       {"fill-middle", {{0, 0.5}, {1, 0.5}}},
-        {"fill-bottom", {{0, 0}, {1, 0}}},    {"fill-left", {{0, 0}, {0, 1}}},
+        {"centre", {{0.5, 0.5}, {0.5, 0.5}}},  {"left", {{0, 0.5}, {0, 0.5}}},
+        {"right", {{1, 0.5}, {1, 0.5}}},       {"top", {{0.5, 1}, {0.5, 1}}},
+        {"bottom", {{0.5, 0}, {0.5, 0}}},      {"top-left", {{0, 1}, {0, 1}}},
+        {"top-right", {{1, 1}, {1, 1}}},       {"bottom-left", {{0, 0}, {0, 0}}},
+        {"bottom-right", {{1, 0}, {1, 0}}},    {"fill", Fill()},
+        {"fill-top", {{0, 1}, {1, 1}}},        {"fill-middle", {{0, 0.5}, {1, 0.5}}},
+        {"fill-bottom", {{0, 0}, {1, 0}}},     {"fill-left", {{0, 0}, {0, 1}}},
         {"fill-centre", {{0.5, 0}, {0.5, 1}}}, {"fill-right", {{1, 0}, {1, 1}}},
     };
     const auto found = kNamed.find(node.AsText());

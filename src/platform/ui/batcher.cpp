@@ -43,7 +43,8 @@ void main() {
 Batcher::Shader::Shader(bool textured, bool rounded)
     : program(kVertexShader,
               fmt::format("#define TEXTURED {:d}\n#define ROUNDED {:d}\n{}", textured, rounded, kFragmentShader)),
-      screenSize(program.Uniform("screenSize")), clip(program.Uniform("clip")),
+      screenSize(program.Uniform("screenSize")),
+      clip(program.Uniform("clip")),
       clipRadius(program.Uniform("clipRadius")) {}
 
 Batcher::Batcher() {

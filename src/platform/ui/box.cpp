@@ -21,7 +21,9 @@ struct Shade {
 class Outline {
 public:
     Outline(Painter& painter, const Area& area, float radius)
-        : _painter(painter), _area(area), _halfSide(std::min(area.Size().x, area.Size().y) / 2),
+        : _painter(painter),
+          _area(area),
+          _halfSide(std::min(area.Size().x, area.Size().y) / 2),
           _radius(std::min(radius, _halfSide)),
           _perCorner(std::clamp(static_cast<int>(std::sqrt(_radius / painter.PixelWidth()) * 1.2f), 3, 24)) {}
 
@@ -48,7 +50,8 @@ private:
     Painter::Corner At(int index, float distance, const Shade& shade) const {
         static const Vec2 kCorners[] = {{1, 1}, {1, 0}, {0, 0}, {0, 1}};
         const int corner = index / (_perCorner + 1);
-        const float angle = static_cast<float>(index - corner) / static_cast<float>(_perCorner) * std::numbers::pi_v<float> / 2;
+        const float angle =
+            static_cast<float>(index - corner) / static_cast<float>(_perCorner) * std::numbers::pi_v<float> / 2;
         const float grown = std::max(distance, -_halfSide);
         const float radius = std::max(_radius + grown, 0.0f);
         const Vec2 point =

@@ -4,8 +4,8 @@
 
 namespace strivane::ui {
 
-/// A rounded rectangle, sharp at any size: the stuff of panels, buttons and bars. `fill` shortens it from the right, and
-/// the alpha of `colour` fades all of it.
+/// A rounded rectangle, sharp at any size: the stuff of panels, buttons and bars. `fill` shortens it from the right,
+/// and the alpha of `colour` fades all of it.
 class Box : public Graphic {
 public:
     /// Never more than half the shorter side, so a large one makes a pill or a disc.

@@ -10,7 +10,8 @@ namespace strivane::ui {
 namespace {
 
 constexpr double kKeepUnusedSeconds = 60;
-/// Widths are rounded up to one of this many for each doubling, so that a picture that grows is not made anew each frame.
+/// Widths are rounded up to one of this many for each doubling, so that a picture that grows is not made anew each
+/// frame.
 constexpr float kWidthsPerOctave = 4;
 
 int TextureWidthFor(float pixels) {
