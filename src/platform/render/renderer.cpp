@@ -1,0 +1,67 @@
+#include "platform/render/renderer.h"
+
+#include "platform/render/bitmap.h"
+#include "platform/render/camera.h"
+#include "platform/render/quality.h"
+#include "platform/render/smooth_target.h"
+#include "platform/render/view_painter.h"
+#include "platform/render/window.h"
+
+namespace strivane {
+
+Renderer::Renderer() : _painter(std::make_unique<ViewPainter>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::DrawWorld() {
+    statistics = {};
+    const glm::ivec2 size = Window::Get().PixelSize();
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else if (Quality::Get().smoothEdges) {
+        DrawSmoothly(*camera, size);
+    } else {
+        DrawView(*camera, 0, size);
+    }
+}
+
+void Renderer::DrawSmoothly(const Camera& camera, glm::ivec2 size) {
+    if (!_target || _target->Size() != size) {
+        _target = std::make_unique<SmoothTarget>(size);
+    }
+    DrawView(camera, _target->Framebuffer(), size);
+    // By way of a texture, as samples can only be blended into their own format and the window may have another.
+    _target->Resolve();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::DrawView(const Camera& camera, unsigned framebuffer, glm::ivec2 size) {
+    _painter->Draw(camera, framebuffer, size, statistics);
+}
+
+void Renderer::Present() {
+    Window& window = Window::Get();
+    const Quality& quality = Quality::Get();
+    if (std::exchange(_verticalSync, quality.verticalSync) != quality.verticalSync) {
+        window.SetVerticalSync(_verticalSync);
+    }
+    window.SetTargetFrameRate(quality.targetFrameRate);
+    window.Present();
+}
+
+Bitmap Renderer::Screenshot() const {
+    const glm::ivec2 size = Window::Get().PixelSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Bitmap bitmap = gl::ReadPixels(size.x, size.y);
+    for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += Bitmap::kChannels) {
+        bitmap.pixels[alpha] = 255;
+    }
+    return bitmap;
+}
+
+} // namespace strivane
