@@ -10,6 +10,7 @@ namespace strivane {
 
 EngineOptions DefaultOptions() {
     EngineOptions options;
+    options.title = "Strivane";
     options.contentFolders = {InstalledContentFolder()};
     options.seed = std::random_device()();
     return options;

@@ -7,6 +7,11 @@
 #include "platform/data/resources.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/components.h"
+#include "platform/render/quality.h"
+#include "platform/render/renderer.h"
+#include "platform/render/stage.h"
 #include "platform/render/window.h"
 #include "platform/scene/component_registry.h"
 #include "platform/scene/task_runner.h"
@@ -32,6 +37,19 @@ struct MountedResources : Resources {
     }
 };
 
+/// The window and what draws into it; neither exists where nothing is drawn.
+struct Graphics {
+    explicit Graphics(const EngineOptions& options) {
+        if (options.display != Display::None) {
+            window.emplace(Window::Options{options.title, options.width, options.height, options.display == Display::Offscreen});
+            renderer.emplace();
+        }
+    }
+
+    std::optional<Window> window;
+    std::optional<Renderer> renderer;
+};
+
 } // namespace
 
 /// Each service may use those above it, also while it is made and destroyed.
@@ -40,7 +58,7 @@ struct Engine::Services {
         : dataFolder(options.dataFolder),
           browser(options.interactive ? Browser::Mode::Launch : Browser::Mode::LogOnly),
           random(options.seed),
-          resources(options.contentFolders),
+          graphics(options), resources(options.contentFolders),
           audio(options.interactive ? Audio::Output::Speaker : Audio::Output::None) {}
 
     DataFolder dataFolder;
@@ -49,6 +67,7 @@ struct Engine::Services {
     Browser browser;
     Clock clock;
     Random random;
+    Graphics graphics;
     MountedResources resources;
     Audio audio;
     Input input;
@@ -58,6 +77,8 @@ struct Engine::Services {
     Physics physics;
     AnimationRunner animations;
     ui::Screen screen;
+    Quality quality;
+    Stage stage;
     World world;
 };
 
@@ -66,6 +87,7 @@ Engine::Engine(const EngineOptions& options) : _services(std::make_unique<Servic
     s.input.SetScreenSize({options.width, options.height});
     s.world.Registry().Add<NetworkView>();
     Audio::RegisterComponents(s.world.Registry());
+    RegisterRenderComponents(s.world.Registry());
     Physics::RegisterComponents(s.world.Registry());
     AnimationRunner::RegisterComponents(s.world.Registry());
     ui::Screen::RegisterComponents(s.world.Registry());
@@ -80,6 +102,9 @@ Engine::~Engine() {
 void Engine::Advance(double realSeconds) {
     Services& s = *_services;
     s.clock.BeginFrame(realSeconds);
+    if (s.graphics.window) {
+ s.input.SetScreenSize(s.graphics.window->PixelSize());
+}
     s.input.BeginFrame();
     s.screen.HandleInput();
     s.multiplayer.Poll();
@@ -105,11 +130,28 @@ void Engine::Advance(double realSeconds) {
     s.preferences.Commit();
 }
 
+void Engine::Paint() {
+    Services& s = *_services;
+    s.animations.Pose();
+    if (s.graphics.renderer) {
+        s.graphics.renderer->DrawWorld();
+    }
+}
+
 void Engine::Draw() {
     _services->animations.Pose();
     if (Window::Exists()) {
         _services->screen.Draw();
     }
+    Paint();
+    if (auto& renderer = _services->graphics.renderer) {
+        renderer->Present();
+    }
+}
+
+Bitmap Engine::Screenshot() {
+    Paint();
+    return Renderer::Get().Screenshot();
 }
 
 void Engine::SetPaused(bool paused) {

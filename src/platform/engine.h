@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace strivane {
+
+struct Bitmap;
 
 enum class Display {
     Window,
@@ -23,6 +26,7 @@ struct EngineOptions {
     /// Later folders hide the files of earlier ones.
     std::vector<std::filesystem::path> contentFolders;
     Display display = Display::None;
+    std::string title;
     int width = 1280;
     int height = 720;
     std::uint64_t seed = 1;
@@ -41,6 +45,8 @@ public:
     void Advance(double realSeconds);
     /// Draws the frame that was run last. A frame may go undrawn without any effect on the game.
     void Draw();
+    /// Draws that frame into a picture instead of showing it. Not with Display::None.
+    Bitmap Screenshot();
 
     /// Tells the components that the application has gone to the background, or come back.
     void SetPaused(bool paused);
@@ -54,6 +60,8 @@ public:
 
 private:
     struct Services;
+
+    void Paint();
 
     std::unique_ptr<Services> _services;
     bool _paused = false;

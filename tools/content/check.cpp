@@ -2,6 +2,7 @@
 
 #include "language_check.h"
 #include "platform/data/resources.h"
+#include "platform/render/model.h"
 #include "platform/scene/world.h"
 
 #include <fmt/core.h>
@@ -40,6 +41,11 @@ bool CheckContent() {
     std::error_code none;
     for (const auto& bundle : std::filesystem::directory_iterator(InstalledContentFolder() / "bundles", none)) {
         findings.Try([&] { Resources::Get().MountBundle(bundle); });
+    }
+    for (const std::string& name : DocumentsIn("models")) {
+        if (!IsFragment(name)) {
+            findings.Try([&] { ModelAsset::Load(name); });
+        }
     }
     for (const std::string& name : DocumentsIn("templates")) {
         findings.Try([&] { World::Get().CheckTemplate(name); });

@@ -1,6 +1,7 @@
 #include "app/options.h"
 #include "app/scratch_game.h"
 #include "check.h"
+#include "picture.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,6 +18,8 @@ int main(int argc, char** argv) try {
         const ScratchGame game(options);
         succeeded = CheckContent();
     });
+
+    AddPictureCommand(program, options);
 
     CLI11_PARSE(program, argc, argv);
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #include "platform/data/data_node.h"
 #include "platform/render/mesh.h"
 
+#include <deque>
 #include <string>
 
 namespace strivane {
@@ -22,7 +23,7 @@ struct Model {
     };
 
     /// The first is the model as a whole.
-    std::vector<Joint> joints;
+    std::deque<Joint> joints;
 
     /// Builds it from an expanded document. Throws a DataError.
     static Model Read(const DataNode& document);

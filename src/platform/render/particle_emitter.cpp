@@ -138,7 +138,7 @@ void ParticleEmitter::SubmitParticle(DrawList& list, const Particle& particle, f
                         glm::smoothstep(kGoneWithin, kWholeBeyond, distance) *
                         (1 - glm::smoothstep(list.hazeStart, list.hazeEnd, distance));
     const auto packed = PackColour((colour * alpha).WithAlpha(alpha * (1 - additive)));
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         const Vec2 offset = longWay * corner.x + shortWay * corner.y;
         const Vec2 uv = corner * 0.5f + 0.5f;
         list.particles.push_back({centre + list.right * offset.x + list.up * offset.y,

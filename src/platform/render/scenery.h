@@ -45,7 +45,7 @@ private:
     void SubmitChunk(DrawList& list, Chunk& chunk, const Mat4& matrix) const;
 
     std::vector<Instance> _instances;
-    std::vector<Chunk> _chunks;
+    std::deque<Chunk> _chunks;
     bool _gathered = false;
 };
 

@@ -68,7 +68,7 @@ Geometry MakeTorus(const Shape& shape, float detail) {
     if (shape.arc < 360) {
         AddArc(circle, {}, shape.radius, 90 - shape.arc / 2, 90 + shape.arc / 2, steps);
         std::vector<Vec3> path;
-        for (const Vec2 point : circle) {
+        for (const Vec2& point : circle) {
             path.emplace_back(point, 0);
         }
         return MakeTube(path, shape.thickness / 2, shape.thickness / 2, across);
