@@ -41,7 +41,8 @@ struct MountedResources : Resources {
 struct Graphics {
     explicit Graphics(const EngineOptions& options) {
         if (options.display != Display::None) {
-            window.emplace(Window::Options{options.title, options.width, options.height, options.display == Display::Offscreen});
+            window.emplace(
+                Window::Options{options.title, options.width, options.height, options.display == Display::Offscreen});
             renderer.emplace();
         }
     }
@@ -58,7 +59,8 @@ struct Engine::Services {
         : dataFolder(options.dataFolder),
           browser(options.interactive ? Browser::Mode::Launch : Browser::Mode::LogOnly),
           random(options.seed),
-          graphics(options), resources(options.contentFolders),
+          graphics(options),
+          resources(options.contentFolders),
           audio(options.interactive ? Audio::Output::Speaker : Audio::Output::None) {}
 
     DataFolder dataFolder;
@@ -103,8 +105,8 @@ void Engine::Advance(double realSeconds) {
     Services& s = *_services;
     s.clock.BeginFrame(realSeconds);
     if (s.graphics.window) {
- s.input.SetScreenSize(s.graphics.window->PixelSize());
-}
+        s.input.SetScreenSize(s.graphics.window->PixelSize());
+    }
     s.input.BeginFrame();
     s.screen.HandleInput();
     s.multiplayer.Poll();
@@ -135,14 +137,11 @@ void Engine::Paint() {
     s.animations.Pose();
     if (s.graphics.renderer) {
         s.graphics.renderer->DrawWorld();
+        s.screen.Draw();
     }
 }
 
 void Engine::Draw() {
-    _services->animations.Pose();
-    if (Window::Exists()) {
-        _services->screen.Draw();
-    }
     Paint();
     if (auto& renderer = _services->graphics.renderer) {
         renderer->Present();

@@ -43,9 +43,7 @@ bool CheckContent() {
         findings.Try([&] { Resources::Get().MountBundle(bundle); });
     }
     for (const std::string& name : DocumentsIn("models")) {
-        if (!IsFragment(name)) {
-            findings.Try([&] { ModelAsset::Load(name); });
-        }
+        findings.Try([&] { ModelAsset::Load(name); });
     }
     for (const std::string& name : DocumentsIn("templates")) {
         findings.Try([&] { World::Get().CheckTemplate(name); });

@@ -45,9 +45,9 @@ Object& MakeSubjects(const Request& request, const ScratchFolder& folder) {
     std::string text = "children:\n";
     for (const std::string& subject : request.subjects) {
         const std::string with = &subject == &request.subjects.front() ? request.with : "";
-        text += subject.starts_with(kModels)
-                    ? fmt::format("  - ModelRenderer: {{model: {{file: {}, {}}}}}\n", subject.substr(kModels.size()), with)
-                    : fmt::format("  - {{include: /{}, with: {{{}}}}}\n", subject, with);
+        text += subject.starts_with(kModels) ? fmt::format("  - ModelRenderer: {{model: {{file: {}, {}}}}}\n",
+                                                           subject.substr(kModels.size()), with)
+                                             : fmt::format("  - {{include: /{}, with: {{{}}}}}\n", subject, with);
     }
     std::filesystem::create_directory(folder.Path() / "templates");
     WriteWholeFile(folder.Path() / "templates/Subjects.yaml", text);
@@ -70,8 +70,8 @@ void MakeStudio(const Bounds& bounds) {
     const float reach = std::max(glm::length(bounds.Size()), 1.0f);
     Object& studio = World::Create("Studio");
     studio.SetPosition({0, std::min(bounds.low.y, 0.0f) - 0.01f, 0});
-    studio.Add<ModelRenderer>().SetModel({std::make_shared<Model>(Model::Read(
-        ParseYaml("{shape: quad, size: 4000, rotation: [-90, 0, 0], colour: '#B9BEC9'}", "the studio")))});
+    studio.Add<ModelRenderer>().SetModel({std::make_shared<Model>(
+        Model::Read(ParseYaml("{shape: quad, size: 4000, rotation: [-90, 0, 0], colour: '#B9BEC9'}", "the studio")))});
     if (Stage::Get().lightings.empty()) {
         auto& lighting = studio.Add<Lighting>();
         lighting.hazeStart = 4 * reach;
@@ -85,8 +85,8 @@ std::vector<std::pair<Vec3, Quat>> PosesFor(const Request& request, const Bounds
     std::vector<std::pair<Vec3, Quat>> poses;
     if (!request.eye.empty()) {
         const Vec3 eye = ToVector(request.eye);
-        const Quat rotation = request.target.empty() ? FromEuler({request.pitch, 180, 0})
-                                                     : LookRotation(ToVector(request.target) - eye);
+        const Quat rotation =
+            request.target.empty() ? FromEuler({request.pitch, 180, 0}) : LookRotation(ToVector(request.target) - eye);
         for (const float metres : request.ahead) {
             poses.emplace_back(eye - kForward * metres, rotation);
         }
@@ -159,7 +159,8 @@ void MakePicture(const Request& request, EngineOptions options) {
     camera.fieldOfView = request.fieldOfView > 0 ? request.fieldOfView : (inStudio ? 28.0f : 58.0f);
     camera.leastAspect = 0;
     const std::vector<Bitmap> pictures = TakePictures(request, subjects, camera, {options.width, options.height});
-    WriteWholeFile(request.output, Arrange(pictures, request.columns > 0 ? request.columns : (inStudio ? 4 : 2)).EncodePng());
+    WriteWholeFile(request.output,
+                   Arrange(pictures, request.columns > 0 ? request.columns : (inStudio ? 4 : 2)).EncodePng());
 }
 
 } // namespace

@@ -74,9 +74,7 @@ public:
     /// Four for each particle.
     std::vector<ParticleVertex> particles;
 
-    void Add(const DrawItem& item) {
-        (item.IsSolid() ? solid : seeThrough).push_back(item);
-    }
+    void Add(const DrawItem& item) { (item.IsSolid() ? solid : seeThrough).push_back(item); }
 
     void Clear() {
         for (auto* items : {&solid, &backdrop, &seeThroughBackdrop, &seeThrough, &stillCasters, &movingCasters}) {

@@ -92,9 +92,9 @@ Geometry MakeSharpBox(const Vec3& half) {
             normal[axis] = side;
             u[(axis + 1) % 3] = 1;
             v[(axis + 2) % 3] = 1;
-            box.AddFace({(normal - u - v) * half, (normal + u - v) * half, (normal + u + v) * half,
-                         (normal - u + v) * half},
-                        normal);
+            box.AddFace(
+                {(normal - u - v) * half, (normal + u - v) * half, (normal + u + v) * half, (normal - u + v) * half},
+                normal);
         }
     }
     return box;
@@ -235,7 +235,8 @@ std::vector<Vec3> SmoothPath(const std::vector<Vec3>& path, int steps) {
         const Vec3 d = i + 2 < path.size() ? path[i + 2] : 2.0f * c - b;
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(steps);
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+            curve.push_back(b + 0.5f * t *
+                                    (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
     }
     curve.push_back(path.back());

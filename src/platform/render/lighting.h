@@ -11,10 +11,10 @@ struct Atmosphere {
     /// Degrees: how far round from +z toward +x the sun stands, and how high.
     float sunHeading = 50;
     float sunHeight = 50;
-    Colour sun{0.50f, 0.42f, 0.25f};
+    Colour sun{0.42f, 0.34f, 0.17f};
     /// What falls on a surface that faces up, and on one that faces down, in sun and in shade alike.
-    Colour skyLight{0.60f, 0.66f, 0.82f};
-    Colour groundLight{0.58f, 0.50f, 0.52f};
+    Colour skyLight{0.66f, 0.71f, 0.86f};
+    Colour groundLight{0.74f, 0.66f, 0.66f};
     /// Catches the edges of things, to lift them off what is behind.
     Colour rim{0.26f, 0.28f, 0.32f};
 

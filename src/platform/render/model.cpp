@@ -127,9 +127,9 @@ void Spell(const DataNode& node, std::string& text) {
 DataNode ExpandVariant(const DataNode& node) {
     std::vector<DataNode::Entry> arguments = node.IsMap() ? node.AsMap() : std::vector<DataNode::Entry>();
     std::erase_if(arguments, [](const DataNode::Entry& entry) { return entry.first == "file"; });
-    const DataNode include = DataNode::Map(
-        {{"include", node.IsMap() ? node.At("file") : node}, {"with", DataNode::Map(std::move(arguments), node.Where())}},
-        node.Where());
+    const DataNode include = DataNode::Map({{"include", node.IsMap() ? node.At("file") : node},
+                                            {"with", DataNode::Map(std::move(arguments), node.Where())}},
+                                           node.Where());
     return Expander(Resources::Get(), "models").Expand(include);
 }
 
@@ -148,7 +148,8 @@ ModelAsset ModelAsset::FromData(const DataNode& node) {
     }
     std::string key;
     Spell(node, key);
-    return {Resources::Get().Cached<Model>(key, [&] { return std::make_shared<Model>(Model::Read(ExpandVariant(node))); })};
+    return {
+        Resources::Get().Cached<Model>(key, [&] { return std::make_shared<Model>(Model::Read(ExpandVariant(node))); })};
 }
 
 ModelAsset ModelAsset::Load(std::string_view name) {

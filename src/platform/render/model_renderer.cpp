@@ -75,8 +75,7 @@ void ModelRenderer::SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& mat
         return;
     }
     const Bounds bounds = mesh.Extent().Transformed(matrix);
-    if (castsShadow && item.IsSolid() &&
-        list.NeedsShadowOf(bounds)) {
+    if (castsShadow && item.IsSolid() && list.NeedsShadowOf(bounds)) {
         list.movingCasters.push_back(item);
     }
     if (list.Sees(bounds)) {

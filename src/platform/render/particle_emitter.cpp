@@ -89,7 +89,8 @@ Colour ParticleEmitter::ColourOf(const Particle& particle, float progress) const
         return kWhite;
     }
     const std::size_t last = colours.size() - 1;
-    const float at = confetti ? std::floor(particle.lot * static_cast<float>(last + 1)) : progress * static_cast<float>(last);
+    const float at =
+        confetti ? std::floor(particle.lot * static_cast<float>(last + 1)) : progress * static_cast<float>(last);
     const std::size_t index = std::min(static_cast<std::size_t>(at), last);
     return Lerp(colours[index], colours[std::min(index + 1, last)], at - static_cast<float>(index));
 }
@@ -119,7 +120,8 @@ void ParticleEmitter::SubmitParticle(DrawList& list, const Particle& particle, f
         return;
     }
 
-    const float angle = spin != 0 ? kFullTurn * particle.lot * 7 + glm::radians(spin) * age * (2 * particle.lot - 1) : 0;
+    const float angle =
+        spin != 0 ? kFullTurn * particle.lot * 7 + glm::radians(spin) * age * (2 * particle.lot - 1) : 0;
     Vec2 longWay = Vec2(std::cos(angle), std::sin(angle)) * half;
     Vec2 shortWay(-longWay.y, longWay.x);
     const Vec3 velocity = particle.velocity * slowing - kUp * (gravity * age);

@@ -42,8 +42,8 @@ public:
     void OnEnabled() override;
     void Submit(DrawList& list) override;
 
-    STRIVANE_FIELDS(ParticleEmitter, playOnEnable, burst, rate, duration, life, speed, size, grow, spread, area, gravity,
-                    drag, spin, stretch, follow, look, colours, confetti, additive)
+    STRIVANE_FIELDS(ParticleEmitter, playOnEnable, burst, rate, duration, life, speed, size, grow, spread, area,
+                    gravity, drag, spin, stretch, follow, look, colours, confetti, additive)
 
 private:
     struct Particle {

@@ -41,7 +41,8 @@ Colour Sample(ParticleLook look, Vec2 point) {
         return kWhite.WithAlpha(glm::smoothstep(0.0f, 1.0f, within(radius, 0.97f, 0.97f)));
     case ParticleLook::Puff: {
         const float lumpy = 0.86f + 0.08f * std::abs(std::sin(3 * std::atan2(point.y, point.x)));
-        return (kWhite * (1 - 0.22f * Clamp01(radius * radius - 0.5f * point.y))).WithAlpha(within(radius, lumpy, 0.14f));
+        return (kWhite * (1 - 0.22f * Clamp01(radius * radius - 0.5f * point.y)))
+            .WithAlpha(within(radius, lumpy, 0.14f));
     }
     case ParticleLook::Square:
         return kWhite.WithAlpha(within(std::max(away.x, away.y), 0.9f, 0.08f));
@@ -69,7 +70,9 @@ Bitmap DrawLooks() {
 } // namespace
 
 ParticlePainter::ParticlePainter()
-    : _program(kVertexShader, kFragmentShader), _viewProjection(_program.Uniform("viewProjection")), _looks(DrawLooks()) {
+    : _program(kVertexShader, kFragmentShader),
+      _viewProjection(_program.Uniform("viewProjection")),
+      _looks(DrawLooks()) {
     constexpr std::size_t kStride = sizeof(ParticleVertex);
     _layout.SetInput(0, _corners, 3, GL_FLOAT, kStride, offsetof(ParticleVertex, position));
     _layout.SetInput(1, _corners, 2, GL_FLOAT, kStride, offsetof(ParticleVertex, uv));

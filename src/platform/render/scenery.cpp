@@ -63,7 +63,8 @@ void Scenery::Gather() {
         }
         renderer->Retire();
         const auto index = static_cast<std::uint32_t>(_instances.size());
-        _instances.push_back({renderer->model.shared, MatrixWithin(renderer->GetObject(), GetObject()), renderer->tint});
+        _instances.push_back(
+            {renderer->model.shared, MatrixWithin(renderer->GetObject(), GetObject()), renderer->tint});
         for (const Mesh& mesh : renderer->model.shared->joints.front().meshes) {
             for (const Mesh::Span& span : mesh.Spans()) {
                 const Bounds bounds = span.bounds.Transformed(_instances.back().matrix);
@@ -83,7 +84,8 @@ void Scenery::Merge(Chunk& chunk) const {
     std::ranges::stable_sort(chunk.pieces, std::greater(), &Piece::size);
     for (const Piece& piece : chunk.pieces) {
         const Instance& instance = _instances[piece.instance];
-        MeshFor(chunk.meshes, piece.mesh->GetMaterial()).AddCopy(*piece.mesh, *piece.span, instance.matrix, instance.tint);
+        MeshFor(chunk.meshes, piece.mesh->GetMaterial())
+            .AddCopy(*piece.mesh, *piece.span, instance.matrix, instance.tint);
     }
 }
 

@@ -111,7 +111,8 @@ Geometry MakeForm(const Shape& shape, float detail) {
                         SidesFor(shape, shape.thickness / 2, detail));
     case ShapeKind::Quad: {
         Geometry quad;
-        quad.AddFace({{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}}, kForward);
+        quad.AddFace({{-half.x, -half.y, 0}, {half.x, -half.y, 0}, {half.x, half.y, 0}, {-half.x, half.y, 0}},
+                     kForward);
         return quad;
     }
     case ShapeKind::Disc:

@@ -9,7 +9,9 @@ constexpr int kSamples = 4;
 } // namespace
 
 SmoothTarget::SmoothTarget(glm::ivec2 size)
-    : _size(size), _colours(size.x, size.y, GL_RGBA8, kSamples), _depths(size.x, size.y, GL_DEPTH_COMPONENT24, kSamples),
+    : _size(size),
+      _colours(size.x, size.y, GL_RGBA8, kSamples),
+      _depths(size.x, size.y, GL_DEPTH_COMPONENT24, kSamples),
       _picture(size.x, size.y) {
     _samples.Attach(GL_COLOR_ATTACHMENT0, _colours);
     _samples.Attach(GL_DEPTH_ATTACHMENT, _depths);

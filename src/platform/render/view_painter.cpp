@@ -35,8 +35,8 @@ bool IsDrawnBy(const Camera& camera, const Object& object) {
     if (camera.subject) {
         return object.IsWithin(*camera.subject);
     }
-    return std::ranges::none_of(Stage::Get().cameras,
-                                [&](const Camera* other) { return other->subject && object.IsWithin(*other->subject); });
+    return std::ranges::none_of(
+        Stage::Get().cameras, [&](const Camera* other) { return other->subject && object.IsWithin(*other->subject); });
 }
 
 /// A solid model that is faded as a whole.
@@ -48,8 +48,12 @@ bool IsGhost(const DrawItem& item) {
 
 ViewPainter::MeshProgram::MeshProgram(const MeshShaderOptions& options)
     : program(MeshVertexShader(options), MeshFragmentShader(options, !Window::Get().IsSoftware())),
-      model(program.Uniform("model")), normalMatrix(program.Uniform("normalMatrix")), tint(program.Uniform("tint")),
-      haze(program.Uniform("haze")), flash(program.Uniform("flash")), hollow(program.Uniform("hollow")),
+      model(program.Uniform("model")),
+      normalMatrix(program.Uniform("normalMatrix")),
+      tint(program.Uniform("tint")),
+      haze(program.Uniform("haze")),
+      flash(program.Uniform("flash")),
+      hollow(program.Uniform("hollow")),
       cover(program.Uniform("cover")) {
     program.Use();
     gl::Set(program.Uniform("heights"), kShadowUnit);
@@ -155,8 +159,7 @@ void ViewPainter::DrawItems(const std::vector<DrawItem>& items, const Pass& pass
 void ViewPainter::DrawItemIn(const DrawItem& item, const Pass& pass, DrawStatistics& statistics) {
     const Material& material = item.mesh->GetMaterial();
     const Appearance& appearance = item.appearance;
-    const MeshShaderOptions options{item.fine, material.picture != nullptr, pass.shadowed,
-                                    !item.IsSolid()};
+    const MeshShaderOptions options{item.fine, material.picture != nullptr, pass.shadowed, !item.IsSolid()};
     std::optional<MeshProgram>& shader = _meshPrograms[options.Index()];
     if (!shader) {
         shader.emplace(options);
