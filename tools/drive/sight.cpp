@@ -1,0 +1,174 @@
+#include "sight.h"
+
+#include "platform/input/input.h"
+#include "platform/scene/world.h"
+#include "platform/text/arabic.h"
+#include "platform/text/markup.h"
+#include "platform/ui/button.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text_input.h"
+#include "stepper.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace strivane {
+namespace {
+
+bool IsVisible(const ui::Shown& shown) {
+    const ui::Area pixels = shown.Pixels();
+    return shown.inherited.alpha > 0 && !pixels.IsEmpty() && shown.inherited.clip.Contains(pixels.Centre());
+}
+
+std::vector<ui::Shown> VisibleElements() {
+    std::vector<ui::Shown> visible = ui::Screen::Get().Gather();
+    std::erase_if(visible, [](const ui::Shown& shown) { return !IsVisible(shown); });
+    return visible;
+}
+
+/// The element's text on one line; empty when it shows none.
+std::string TextOf(const ui::Element& element) {
+    const auto* text = dynamic_cast<const ui::Text*>(&element);
+    std::string line = text != nullptr && text->colour.a > 0 ? ReadableText(text->GetText()) : "";
+    std::ranges::replace(line, '\n', ' ');
+    return line;
+}
+
+bool Reads(const ui::Element& element, const std::string& wanted) {
+    const std::string text = TextOf(element);
+    return !text.empty() && (text == wanted || text == ReadableText(ShapeArabic(wanted)));
+}
+
+void CollectActive(const std::vector<Object*>& objects, std::string_view pathEnd, std::vector<Object*>& found) {
+    for (Object* object : objects) {
+        if (object->IsActive()) {
+            if (object->PathEndsWith(pathEnd)) {
+                found.push_back(object);
+            }
+            CollectActive(object->Children(), pathEnd, found);
+        }
+    }
+}
+
+Vec2 MiddleOf(Object& object) {
+    const auto* rect = object.Get<ui::Rect>();
+    const Vec2 middle = rect != nullptr ? rect->Bounds().Centre() : Vec2();
+    return Vec2(TransformPoint(object.WorldMatrix(), Vec3(middle, 0))) * ui::Screen::PixelsPerUnit();
+}
+
+/// Why a finger on the middle of the object would not reach it; empty if it would.
+std::string Obstacle(Object& object) {
+    const Object* hit = ui::Screen::Get().HitAt(MiddleOf(object));
+    if (hit == nullptr) {
+        return "takes no touch";
+    }
+    // A label is reached through the control that it lies on.
+    const auto* control = object.GetInParents<ui::Control>();
+    const bool sameControl = control != nullptr && control == hit->GetInParents<ui::Control>();
+    if (!hit->IsWithin(object) && !sameControl) {
+        return "is covered by " + hit->Path();
+    }
+    return sameControl && !control->interactable ? "is disabled" : "";
+}
+
+std::vector<Object*> RequireVisible(const Target& target) {
+    std::vector<Object*> found = FindVisible(target);
+    if (found.empty()) {
+        throw CommandError(fmt::format("{} is not visible", target.Written()));
+    }
+    return found;
+}
+
+std::string DescribeControl(const ui::Control& control) {
+    Object& object = control.GetObject();
+    const std::string obstacle = Obstacle(object);
+    const char* state = !control.interactable ? " disabled" : obstacle.empty() ? "" : " covered";
+    if (const auto* slider = dynamic_cast<const ui::Slider*>(&control)) {
+        return fmt::format("slider {} {:.2f}{}", object.Path(), slider->Value(), state);
+    }
+    return fmt::format("{} {}{}", object.Get<ui::TextInput>() != nullptr ? "input" : "button", object.Path(), state);
+}
+
+} // namespace
+
+std::vector<Object*> FindVisible(const Target& target) {
+    const std::vector<ui::Shown> visible = VisibleElements();
+    std::vector<Object*> named;
+    if (!target.isText) {
+        CollectActive(World::Roots(), target.name, named);
+    }
+
+    std::vector<Object*> found;
+    const auto add = [&](Object* object) {
+        if (std::ranges::find(found, object) == found.end()) {
+            found.push_back(object);
+        }
+    };
+    for (auto shown = visible.rbegin(); shown != visible.rend(); ++shown) {
+        Object& object = shown->element->GetObject();
+        if (target.isText && Reads(*shown->element, target.name)) {
+            add(&object);
+        }
+        for (Object* candidate : named) {
+            // An object that draws nothing itself is seen through what lies below it.
+            if (candidate == &object || (candidate->Get<ui::Element>() == nullptr && object.IsWithin(*candidate))) {
+                add(candidate);
+            }
+        }
+    }
+    for (Object* candidate : named) {
+        if (candidate->GetAll<ui::Element>().empty() || candidate->GetInParents<ui::Rect>() == nullptr) {
+            add(candidate);
+        }
+    }
+    return found;
+}
+
+Vec2 AimAt(const Target& target) {
+    const std::vector<Object*> found = RequireVisible(target);
+    for (Object* object : found) {
+        if (Obstacle(*object).empty()) {
+            return MiddleOf(*object);
+        }
+    }
+    throw CommandError(fmt::format("{} {}", target.Written(), Obstacle(*found.front())));
+}
+
+Vec2 MiddleOf(const Target& target) {
+    return MiddleOf(*RequireVisible(target).front());
+}
+
+std::vector<std::string> DescribeScreen() {
+    std::vector<std::string> lines;
+    for (const ui::Shown& shown : VisibleElements()) {
+        if (const std::string text = TextOf(*shown.element); !text.empty()) {
+            lines.push_back(fmt::format("text {} \"{}\"", shown.element->GetObject().Path(), text));
+        } else if (const auto* control = dynamic_cast<const ui::Control*>(shown.element)) {
+            lines.push_back(DescribeControl(*control));
+        }
+    }
+    return lines;
+}
+
+std::vector<std::string> FindLayoutFaults() {
+    const ui::Area screen = ui::Area{{}, Input::ScreenSize()};
+    std::vector<std::string> faults;
+    for (const ui::Shown& shown : VisibleElements()) {
+        const std::string path = shown.element->GetObject().Path();
+        auto* text = dynamic_cast<ui::Text*>(shown.element);
+        if (text != nullptr && (text->Layout().overflows || text->Layout().lacksGlyph)) {
+            faults.push_back(path + (text->Layout().overflows ? " overflows" : " lacks a glyph"));
+        }
+        const bool scrolls = shown.inherited.clip != screen;
+        if (dynamic_cast<const ui::Control*>(shown.element) != nullptr && !scrolls &&
+            shown.Pixels().Overlap(screen.Grown(1)) != shown.Pixels()) {
+            faults.push_back(path + " reaches off the screen");
+        }
+    }
+    return faults;
+}
+
+} // namespace strivane
