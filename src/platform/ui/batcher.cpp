@@ -32,6 +32,9 @@ void main() {
 #if TEXTURED
     result *= texture(picture, uv);
 #endif
+#if GREY
+    result.rgb = dot(result.rgb, vec3(0.3, 0.59, 0.11)) * vec3(0.66, 0.68, 0.82);
+#endif
 #if ROUNDED
     vec2 pastCorner = max(abs(gl_FragCoord.xy - clip.xy) - clip.zw + clipRadius, 0.0);
     result *= clamp(clipRadius - length(pastCorner) + 0.5, 0.0, 1.0);
@@ -40,9 +43,9 @@ void main() {
 
 } // namespace
 
-Batcher::Shader::Shader(bool textured, bool rounded)
-    : program(kVertexShader,
-              fmt::format("#define TEXTURED {:d}\n#define ROUNDED {:d}\n{}", textured, rounded, kFragmentShader)),
+Batcher::Shader::Shader(bool textured, bool rounded, bool grey)
+    : program(kVertexShader, fmt::format("#define TEXTURED {:d}\n#define ROUNDED {:d}\n#define GREY {:d}\n{}", textured,
+                                         rounded, grey, kFragmentShader)),
       screenSize(program.Uniform("screenSize")),
       clip(program.Uniform("clip")),
       clipRadius(program.Uniform("clipRadius")) {}
@@ -99,8 +102,8 @@ void Batcher::Flush(Vec2 screenSize) {
 const Batcher::Shader& Batcher::ShaderFor(const State& state) {
     const bool textured = state.texture != nullptr;
     const bool rounded = state.clipRadius > 0;
-    std::optional<Shader>& shader = _shaders[textured][rounded];
-    return shader ? *shader : shader.emplace(textured, rounded);
+    std::optional<Shader>& shader = _shaders[textured][rounded][state.grey];
+    return shader ? *shader : shader.emplace(textured, rounded, state.grey);
 }
 
 } // namespace strivane::ui

@@ -25,6 +25,7 @@ public:
         const gl::Texture* texture = nullptr;
         Area clip;
         float clipRadius = 0;
+        bool grey = false;
 
         friend bool operator==(const State&, const State&) = default;
     };
@@ -43,7 +44,7 @@ private:
     };
 
     struct Shader {
-        Shader(bool textured, bool rounded);
+        Shader(bool textured, bool rounded, bool grey);
 
         gl::Program program;
         GLint screenSize;
@@ -58,7 +59,7 @@ private:
     std::vector<Batch> _batches;
     gl::Buffer _buffer;
     gl::VertexArray _layout;
-    std::optional<Shader> _shaders[2][2];
+    std::optional<Shader> _shaders[2][2][2];
 };
 
 } // namespace strivane::ui

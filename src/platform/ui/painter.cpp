@@ -19,15 +19,6 @@ int TextureWidthFor(float pixels) {
     return static_cast<int>(std::min(std::exp2(step / kWidthsPerOctave), 4096.0f));
 }
 
-Colour GreyedOut(Colour colour, bool textured) {
-    // A texture's hues are out of a vertex's reach, so a picture is dimmed and faded instead.
-    if (textured) {
-        return colour * Colour{0.85f, 0.85f, 0.9f, 0.7f};
-    }
-    const float light = 0.3f * colour.r + 0.59f * colour.g + 0.11f * colour.b;
-    return Colour{light, light, light, colour.a} * Colour{0.68f, 0.7f, 0.85f, 1};
-}
-
 } // namespace
 
 void Painter::Begin(const Element& element, const Inherited& inherited, float restingPixelsPerUnit) {
@@ -57,9 +48,8 @@ Vec2 Painter::Snapped(Vec2 point) const {
 }
 
 void Painter::Triangle(const Corner& a, const Corner& b, const Corner& c, const gl::Texture* texture) {
-    const bool textured = texture != nullptr;
-    _batcher.Add({texture, _inherited.clip, _inherited.clipRadius}, ToVertex(a, textured), ToVertex(b, textured),
-                 ToVertex(c, textured));
+    _batcher.Add({texture, _inherited.clip, _inherited.clipRadius, _inherited.grey}, ToVertex(a), ToVertex(b),
+                 ToVertex(c));
 }
 
 void Painter::Quad(const Area& area, Colour colour, const gl::Texture* texture, const Area& uv) {
@@ -85,8 +75,8 @@ const gl::Texture* Painter::TextureOf(const Picture& picture, float width) {
     return cached.texture ? &*cached.texture : nullptr;
 }
 
-Batcher::Vertex Painter::ToVertex(const Corner& corner, bool textured) const {
-    const Colour colour = _inherited.grey ? GreyedOut(corner.colour, textured) : corner.colour;
+Batcher::Vertex Painter::ToVertex(const Corner& corner) const {
+    const Colour& colour = corner.colour;
     const float alpha = Clamp01(colour.a * _inherited.alpha);
     const auto byte = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha * 255 + 0.5f); };
     return {Vec2(_toPixels[0]) * corner.position.x + Vec2(_toPixels[1]) * corner.position.y + Vec2(_toPixels[3]),

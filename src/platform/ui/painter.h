@@ -46,7 +46,7 @@ private:
         double lastUsed = 0;
     };
 
-    Batcher::Vertex ToVertex(const Corner& corner, bool textured) const;
+    Batcher::Vertex ToVertex(const Corner& corner) const;
 
     Batcher _batcher;
     GlyphAtlas _glyphs;

@@ -27,6 +27,9 @@ void ScrollView::OnFrame() {
     const float seconds = _dragged ? 0 : Clock::Delta(TimeBase::Real);
     ScrollTo(Scrolled() + _speed * seconds);
     _speed *= std::exp(-kFriction * seconds);
+    if (emptyState) {
+        emptyState->SetActive(std::ranges::none_of(content->GetObject().Children(), &Object::IsActiveSelf));
+    }
 }
 
 void ScrollView::OnDrag(const Pointer& pointer) {

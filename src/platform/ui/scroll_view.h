@@ -13,6 +13,8 @@ public:
     bool horizontal = false;
     /// A child anchored at the top that shows, by its place, how far a vertical view is scrolled.
     Handle<Rect> thumb;
+    /// Shown while the content has no active child.
+    Handle<Object> emptyState;
 
     /// How far the content is from its start, in canvas units.
     float Scrolled() const { return horizontal ? -content->Offset().x : content->Offset().y; }
@@ -20,7 +22,7 @@ public:
 
     bool BlocksTouch() const override { return true; }
 
-    STRIVANE_FIELDS_AFTER(Mask, ScrollView, content, horizontal, thumb)
+    STRIVANE_FIELDS_AFTER(Mask, ScrollView, content, horizontal, thumb, emptyState)
 
 private:
     void OnFrame() override;

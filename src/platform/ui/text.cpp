@@ -99,7 +99,8 @@ void Text::Paint(Painter& painter) {
     const float pixelsPerUnit = painter.RestingPixelsPerUnit();
     if (!_painted || _painted->colour != colour || _painted->pixelsPerUnit != pixelsPerUnit ||
         _painted->generation != atlas.Generation()) {
-        auto quads = atlas.Quads(Layout(), {colour, style.outlineColour, style.outline}, pixelsPerUnit);
+        auto quads =
+            atlas.Quads(Layout(), {colour, outlineColour.value_or(style.outlineColour), style.outline}, pixelsPerUnit);
         _painted = std::make_unique<Painted>(Painted{colour, pixelsPerUnit, atlas.Generation(), std::move(quads)});
     }
 

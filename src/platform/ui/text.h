@@ -47,9 +47,10 @@ private:
 
     std::string text;
     TextStyle style;
-    /// These two replace the style's.
+    /// These three replace the style's.
     std::optional<Font> font;
     std::optional<float> size;
+    std::optional<Colour> outlineColour;
     TextAlign align = TextAlign::Centre;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     bool wrap = true;
@@ -61,7 +62,8 @@ private:
     struct Painted;
     std::unique_ptr<Painted> _painted;
 
-    STRIVANE_FIELDS_AFTER(Graphic, Text, text, style, font, size, align, verticalAlign, wrap, rightToLeft, fit)
+    STRIVANE_FIELDS_AFTER(Graphic, Text, text, style, font, size, outlineColour, align, verticalAlign, wrap,
+                          rightToLeft, fit)
 };
 
 } // namespace strivane::ui
