@@ -1,10 +1,25 @@
 #include "app/game.h"
 
+#include "backend/components.h"
+#include "core/components.h"
+#include "economy/components.h"
+#include "localisation/components.h"
+#include "menus/components.h"
+#include "online/components.h"
 #include "platform/scene/world.h"
+#include "tutorials/components.h"
 
 namespace strivane {
 
-void RegisterGameComponents(ComponentRegistry& /*registry*/) {}
+void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterCoreComponents(registry);
+    RegisterLocalisationComponents(registry);
+    RegisterEconomyComponents(registry);
+    RegisterBackendComponents(registry);
+    RegisterOnlineComponents(registry);
+    RegisterMenuComponents(registry);
+    RegisterTutorialComponents(registry);
+}
 
 void StartGame(const std::string& scene) {
     World& world = World::Get();

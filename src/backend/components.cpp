@@ -1,0 +1,15 @@
+#include "backend/components.h"
+
+#include "backend/api_server.h"
+#include "backend/cloud_save.h"
+#include "backend/league_client.h"
+#include "core/data_initialize.h"
+#include "platform/scene/component_registry.h"
+
+namespace strivane {
+
+void RegisterBackendComponents(ComponentRegistry& registry) {
+    registry.Add<KovatrimAPIServer, KovatrimAPISaveLoad, KovatrimAPILeaderBored>();
+}
+
+} // namespace strivane

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace strivane {
+
+class ComponentRegistry;
+
+void RegisterLocalisationComponents(ComponentRegistry& registry);
+
+} // namespace strivane

@@ -1,0 +1,12 @@
+#include "online/components.h"
+
+#include "online/friend_challenges.h"
+#include "platform/scene/component_registry.h"
+
+namespace strivane {
+
+void RegisterOnlineComponents(ComponentRegistry& registry) {
+    registry.Add<KovatrimFriendSystemScript>();
+}
+
+} // namespace strivane

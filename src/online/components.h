@@ -1,0 +1,9 @@
+#pragma once
+
+namespace strivane {
+
+class ComponentRegistry;
+
+void RegisterOnlineComponents(ComponentRegistry& registry);
+
+} // namespace strivane

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace strivane {
+
+class ComponentRegistry;
+
+void RegisterTutorialComponents(ComponentRegistry& registry);
+
+} // namespace strivane
