@@ -1,3 +1,5 @@
+#include "platform/audio/sound.h"
+#include "platform/storage/files.h"
 #include "support/driven_game.h"
 #include "support/temp_dir.h"
 
@@ -55,6 +57,19 @@ TEST_F(Driver, ASecondGameOnTheSameDataFolderIsRefused) {
     DrivenGame second(folder / "player", {"--scene", "Controls"});
     EXPECT_EQ(second.WaitForExit(), EXIT_FAILURE);
     EXPECT_THAT(second.Log(), HasSubstr("another game is running"));
+}
+
+TEST(DriverSound, TellsAndRecordsWhatIsHeard) {
+    const TempDir folder;
+    folder.Write("content/scenes/Beep.yaml", "children: [{AudioSource: {clip: countdown, playOnEnable: true}}]");
+    DrivenGame game(folder / "player",
+                    {"--scene", "Beep", "--content", folder / "content", "--record", folder / "heard.wav"});
+    EXPECT_EQ(game.Run("until audible countdown 0\nsounds\nwait 2\nsounds"), "countdown");
+    ASSERT_EQ(game.WaitForExit(), EXIT_SUCCESS);
+
+    const Sound heard = DecodeWav(ReadWholeFile(folder / "heard.wav").value(), "heard.wav");
+    EXPECT_NEAR(heard.Frames(), 2 * kSampleRate, kSampleRate / 10);
+    EXPECT_GT(std::ranges::max(heard.samples), kFullScale / 10);
 }
 
 } // namespace

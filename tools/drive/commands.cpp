@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
 #include "platform/render/bitmap.h"
@@ -52,9 +53,10 @@ void Until(Words& words, Stepper& stepper) {
         {"visible", [&] { return !FindVisible(target).empty(); }},
         {"gone", [&] { return FindVisible(target).empty(); }},
         {"tappable", [&] { return CanTap(target); }},
+        {"audible", [&] { return std::ranges::count(Audio::Get().AudibleClips(), target.name) > 0; }},
     };
     if (!conditions.contains(kind)) {
-        throw CommandError(fmt::format("'{}' is not scene, visible, gone or tappable", kind));
+        throw CommandError(fmt::format("'{}' is not scene, visible, gone, tappable or audible", kind));
     }
     if (!stepper.StepUntil(conditions.at(kind), limit)) {
         throw CommandError(
@@ -127,6 +129,12 @@ void ListScreen(Words&, Stepper&) {
     }
 }
 
+void ListSounds(Words&, Stepper&) {
+    for (const std::string& clip : Audio::Get().AudibleClips()) {
+        fmt::print("{}\n", clip);
+    }
+}
+
 void CheckLayout(Words&, Stepper&) {
     if (const std::vector<std::string> faults = FindLayoutFaults(); !faults.empty()) {
         throw CommandError(fmt::to_string(fmt::join(faults, "; ")));
@@ -162,6 +170,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"wait SECONDS", "let time pass", Wait},
     {"until scene|visible|gone|tappable TARGET [LIMIT]", "wait for it, 60 s at most by default", Until},
+    {"until audible CLIP [LIMIT]", "the same for a sound, such as music/race", Until},
     {"tap TARGET", "as a finger would; an error if it is covered or disabled", Tap},
     {"drag TARGET TARGET", "from the one to the other", Drag},
     {"swipe left|right|up|down", "across the middle of the screen", Swipe},
@@ -173,6 +182,7 @@ constexpr Command kCommands[] = {
     {"quit", "close it", [](Words&, Stepper&) { Engine::RequestQuit(); }},
     {"shot FILE.png", "save a picture of the screen", Shot},
     {"screen", "print the scene's name, then each visible text and control", ListScreen},
+    {"sounds", "print each clip that can be heard", ListSounds},
     {"fits", "an error if a text is cut off or a control is off the screen", CheckLayout},
     {"pref KEY", "print the stored value", Pref},
     {"where NAME", "print the object's position", Where},

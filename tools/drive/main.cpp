@@ -2,9 +2,12 @@
 #include "app/options.h"
 #include "commands.h"
 #include "line_reader.h"
+#include "platform/audio/audio.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+
+#include <fstream>
 
 namespace strivane {
 namespace {
@@ -47,6 +50,12 @@ void ReadSize(const std::string& text, EngineOptions& options) {
     }
 }
 
+void SaveRecording(const std::string& path) {
+    if (!(std::ofstream(path, std::ios::binary) << EncodeWav(Audio::Get().FinishRecording()) << std::flush)) {
+        throw std::runtime_error(fmt::format("'{}' cannot be written", path));
+    }
+}
+
 } // namespace
 } // namespace strivane
 
@@ -58,6 +67,7 @@ int main(int argc, char** argv) try {
     bool noRender = false;
     std::optional<double> speed;
     std::string scene = kFirstScene;
+    std::optional<std::string> recording;
 
     CLI::App program("Plays Strivane by commands from standard input, with no display.", "strivane-drive");
     AddGameOptions(program, options);
@@ -71,17 +81,24 @@ int main(int argc, char** argv) try {
         ->type_name("N")
         ->check(CLI::PositiveNumber.description(""));
     program.add_option("--scene", scene, "Begin with this scene")->type_name("NAME");
+    program.add_option("--record", recording, "Save all that a player would have heard")->type_name("FILE.wav");
     program.footer("Commands, each answered by \"ok\" or \"error: why\":\n" + DescribeCommands() +
                    "A TARGET is the end of an object's path, or a visible text in double quotes.");
     CLI11_PARSE(program, argc, argv);
     options.display = noRender ? Display::None : Display::Offscreen;
 
     Engine engine(options);
+    if (recording) {
+        Audio::Get().StartRecording();
+    }
     StartGame(scene);
     Stepper stepper(engine, speed);
     stepper.Step();
     const bool succeeded = Serve(engine, stepper);
     engine.Quit();
+    if (recording) {
+        SaveRecording(*recording);
+    }
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "strivane-drive: " << error.what() << '\n';
