@@ -75,6 +75,11 @@ void ModelRenderer::SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& mat
         return;
     }
     const Bounds bounds = mesh.Extent().Transformed(matrix);
+    // Clips put a part away by shrinking it to nothing.
+    constexpr float kPutAway = 0.003f;
+    if (glm::length(bounds.Size()) < kPutAway) {
+        return;
+    }
     if (castsShadow && item.IsSolid() && list.NeedsShadowOf(bounds)) {
         list.movingCasters.push_back(item);
     }

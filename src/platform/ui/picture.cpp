@@ -2,6 +2,7 @@
 
 #include "platform/data/resources.h"
 #include "platform/render/bitmap.h"
+#include "platform/ui/photograph.h"
 
 #include <fmt/core.h>
 
@@ -24,6 +25,15 @@ std::optional<Vec2> ViewBoxSize(const std::string& svg) {
     return numbers && size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
+/// The template that a picture's file is, if it is one.
+std::optional<std::string_view> TemplateOf(std::string_view path) {
+    constexpr std::string_view kFolder = "templates/", kEnding = ".yaml";
+    if (!path.starts_with(kFolder) || !path.ends_with(kEnding)) {
+        return std::nullopt;
+    }
+    return path.substr(kFolder.size(), path.size() - kFolder.size() - kEnding.size());
+}
+
 } // namespace
 
 struct Picture::Source {
@@ -36,7 +46,8 @@ Picture Picture::Named(std::string_view name) {
     Resources& resources = Resources::Get();
     Picture picture;
     for (const std::string& path :
-         {fmt::format("pictures/{}.svg", name), fmt::format("pictures/{}.png", name), fmt::format("{}.png", name)}) {
+         {fmt::format("pictures/{}.svg", name), fmt::format("pictures/{}.png", name), fmt::format("{}.png", name),
+          fmt::format("templates/Pictures/{}.yaml", name)}) {
         if (resources.Exists(path)) {
             picture._source = resources.Cached<Source>(path, [&] { return std::make_shared<Source>(Source{path}); });
             break;
@@ -71,6 +82,9 @@ Vec2 Picture::Size() const try {
     if (!_source->size && IsScalable()) {
         _source->size = ViewBoxSize(Resources::Get().Read(Path()));
     }
+    if (const auto photograph = TemplateOf(Path()); photograph && !_source->size) {
+        _source->size = Photograph::SizeOf(*photograph);
+    }
     if (!_source->size) {
         const Bitmap bitmap = Rasterise(0);
         _source->size = Vec2(bitmap.width, bitmap.height);
@@ -84,6 +98,9 @@ Vec2 Picture::Size() const try {
 Bitmap Picture::Rasterise(int width) const try {
     if (Path().empty()) {
         return _source->bitmap;
+    }
+    if (const auto photograph = TemplateOf(Path())) {
+        return Photograph::Take(*photograph);
     }
     const std::string bytes = Resources::Get().Read(Path());
     return IsScalable() ? Bitmap::RasteriseSvg(bytes, width) : Bitmap::Decode(bytes);

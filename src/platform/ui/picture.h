@@ -16,7 +16,7 @@ class Picture {
 public:
     Picture() = default;
     /// "icons/gold" is pictures/icons/gold.svg or .png, or else a PNG that the build made: "flags/tr" is flags/tr.png.
-    /// No picture when there is no such file.
+    /// Failing those it is a Photograph in templates/Pictures. No picture when there is no such file.
     static Picture Named(std::string_view name);
     static Picture FromBitmap(Bitmap bitmap);
     /// The empty name is no picture; a missing file is a DataError.

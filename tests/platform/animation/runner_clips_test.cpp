@@ -1,0 +1,45 @@
+#include "platform/animation/animator.h"
+#include "support/engine_fixture.h"
+
+namespace strivane {
+namespace {
+
+using RunnerClips = test::EngineFixture;
+
+TEST_F(RunnerClips, EveryHitLeavesTheRunnerDazedUntilItEndsAndThenRunning) {
+    struct Hit {
+        std::string trigger;
+        std::string flag;
+        float wallBlend;
+        std::string state;
+    };
+    const Hit hits[] = {{"", "IsHitting", 0, "Slip"},
+                        {"", "IsHitting", 0.001f, "Wall"},
+                        {"StepOnBomb", "IsSteppingOnBomb", 0, "Blasted"},
+                        {"HitByDrone", "IsHitByDrone", 0, "Squashed"},
+                        {"HitByShadow", "IsHittingByShadow", 0, "Whirled"},
+                        {"HitByCar", "IsCarHit", 0, "Thrown"}};
+    auto& animator = *Spawn("{include: Runners/boy1, Animator: {animation: runners/machine}}").Get<Animator>();
+    animator.SetBool("IsRunning", true);
+    for (const Hit& hit : hits) {
+        SCOPED_TRACE(hit.state);
+        Step();
+        animator.SetFloat("HitWallBlend", hit.wallBlend);
+        animator.SetBool(hit.flag, true);
+        if (!hit.trigger.empty()) {
+            animator.SetTrigger(hit.trigger);
+        }
+        Step();
+        EXPECT_EQ(animator.StateName(), hit.state);
+        StepSeconds(3);
+        EXPECT_EQ(animator.StateName(), "Dazed");
+        animator.SetBool(hit.flag, false);
+        StepSeconds(0.5);
+        EXPECT_EQ(animator.StateName(), "Run");
+    }
+    AnimationRunner::Get().Pose();
+    EXPECT_FALSE(Logged("has no joint"));
+}
+
+} // namespace
+} // namespace strivane
