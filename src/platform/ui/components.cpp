@@ -4,8 +4,8 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/photograph.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -14,7 +14,8 @@
 namespace strivane::ui {
 
 void Screen::RegisterComponents(ComponentRegistry& registry) {
-    registry.Add<Box, Button, Canvas, Group, Image, Layout, Mask, Photograph, Rect, ScrollView, Slider, Text, TextInput>();
+    registry
+        .Add<Box, Button, Canvas, Group, Image, Layout, Mask, Photograph, Rect, ScrollView, Slider, Text, TextInput>();
 }
 
 } // namespace strivane::ui

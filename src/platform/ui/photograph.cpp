@@ -3,7 +3,6 @@
 #include "platform/animation/animator.h"
 #include "platform/data/read_data.h"
 #include "platform/data/resources.h"
-#include "platform/render/camera.h"
 #include "platform/render/object_view.h"
 #include "platform/render/window.h"
 #include "platform/scene/world.h"

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "platform/render/bitmap.h"
-#include "platform/scene/component.h"
+#include "platform/render/camera.h"
 
 namespace strivane {
-
-class Camera;
 
 /// At the root of a template that stands for a picture: the template's objects are made, seen once through a camera
 /// whose subject they are, and put away again. So a portrait is never out of step with its model.

@@ -45,9 +45,8 @@ struct Picture::Source {
 Picture Picture::Named(std::string_view name) {
     Resources& resources = Resources::Get();
     Picture picture;
-    for (const std::string& path :
-         {fmt::format("pictures/{}.svg", name), fmt::format("pictures/{}.png", name), fmt::format("{}.png", name),
-          fmt::format("templates/Pictures/{}.yaml", name)}) {
+    for (const std::string& path : {fmt::format("pictures/{}.svg", name), fmt::format("pictures/{}.png", name),
+                                    fmt::format("{}.png", name), fmt::format("templates/Pictures/{}.yaml", name)}) {
         if (resources.Exists(path)) {
             picture._source = resources.Cached<Source>(path, [&] { return std::make_shared<Source>(Source{path}); });
             break;
