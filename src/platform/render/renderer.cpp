@@ -2,6 +2,7 @@
 
 #include "platform/render/bitmap.h"
 #include "platform/render/camera.h"
+#include "platform/render/edge_filter.h"
 #include "platform/render/quality.h"
 #include "platform/render/smooth_target.h"
 #include "platform/render/view_painter.h"
@@ -21,14 +22,25 @@ void Renderer::DrawWorld() {
         glViewport(0, 0, size.x, size.y);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-    } else if (Quality::Get().smoothEdges) {
-        DrawSmoothly(*camera, size);
-    } else {
+    } else if (!Quality::Get().smoothEdges) {
         DrawView(*camera, 0, size);
+    } else if (Window::Get().IsSoftware()) {
+        DrawFiltered(*camera, size);
+    } else {
+        DrawMultisampled(*camera, size);
     }
 }
 
-void Renderer::DrawSmoothly(const Camera& camera, glm::ivec2 size) {
+void Renderer::DrawFiltered(const Camera& camera, glm::ivec2 size) {
+    if (!_filter || _filter->Size() != size) {
+        _filter = std::make_unique<EdgeFilter>(size);
+    }
+    DrawView(camera, _filter->Framebuffer(), size);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    _filter->Apply(statistics);
+}
+
+void Renderer::DrawMultisampled(const Camera& camera, glm::ivec2 size) {
     if (!_target || _target->Size() != size) {
         _target = std::make_unique<SmoothTarget>(size);
     }

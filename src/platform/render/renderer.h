@@ -7,6 +7,7 @@ namespace strivane {
 
 struct Bitmap;
 class Camera;
+class EdgeFilter;
 class SmoothTarget;
 class ViewPainter;
 
@@ -31,10 +32,12 @@ public:
     DrawStatistics statistics;
 
 private:
-    void DrawSmoothly(const Camera& camera, glm::ivec2 size);
+    void DrawMultisampled(const Camera& camera, glm::ivec2 size);
+    void DrawFiltered(const Camera& camera, glm::ivec2 size);
 
     std::unique_ptr<ViewPainter> _painter;
     std::unique_ptr<SmoothTarget> _target;
+    std::unique_ptr<EdgeFilter> _filter;
     bool _verticalSync = true;
 };
 

@@ -151,8 +151,15 @@ void ViewPainter::Gather(const Camera& camera) {
 }
 
 void ViewPainter::DrawItems(const std::vector<DrawItem>& items, const Pass& pass, DrawStatistics& statistics) {
+    constexpr int kTrianglesPerFlush = 12000;
+    int flushedAt = statistics.triangles;
     for (const DrawItem& item : items) {
         DrawItemIn(item, pass, statistics);
+        // A software GL then fills the pixels of what is near while this thread places the triangles of what is far.
+        if (statistics.triangles > flushedAt + kTrianglesPerFlush && Window::Get().IsSoftware()) {
+            glFlush();
+            flushedAt = statistics.triangles;
+        }
     }
 }
 
