@@ -1,11 +1,15 @@
 #include "app/game.h"
 #include "app/options.h"
+#include "platform/data/resources.h"
 #include "platform/main_loop.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/window.h"
 
 #include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) try {
     using namespace strivane;
+    constexpr int kIconSide = 128;
 
     EngineOptions options = DefaultOptions();
     options.display = Display::Window;
@@ -15,6 +19,8 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(program, argc, argv);
 
     Engine engine(options);
+    Window::Get().SetIcon(
+        Bitmap::RasteriseSvg(Resources::Get().Read("pictures/window_icon.svg"), kIconSide, kIconSide));
     StartGame();
     RunUntilQuit(engine);
     return EXIT_SUCCESS;

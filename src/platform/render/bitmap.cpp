@@ -36,11 +36,19 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t leng
     return value;
 }
 
+/// The decoders make up the rest of a file that ends early.
+void RequireEnd(std::string_view bytes, std::string_view mark) {
+    if (bytes.rfind(mark) == std::string_view::npos) {
+        throw PictureError("the picture is cut short");
+    }
+}
+
 // The decoders allocate whatever a header asks for, so the header is read here first.
 
 void CheckPng(std::string_view bytes) {
     constexpr std::size_t kSizeOffset = 16;
     RequireSaneSize(BigEndian(bytes, kSizeOffset, 4), BigEndian(bytes, kSizeOffset + 4, 4));
+    RequireEnd(bytes, "IEND");
 }
 
 void CheckJpeg(std::string_view bytes) {
@@ -53,10 +61,7 @@ void CheckJpeg(std::string_view bytes) {
         at += BigEndian(bytes, at, 2) == kFill ? 1 : 2 + BigEndian(bytes, at + 2, 2);
     }
     RequireSaneSize(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
-    // The decoder would paint the missing rest grey and report success.
-    if (bytes.find("\xFF\xD9", at) == std::string_view::npos) {
-        throw PictureError("the picture is cut short");
-    }
+    RequireEnd(bytes.substr(at), "\xFF\xD9");
 }
 
 Bitmap Adopt(SDL_Surface* decoded) {
