@@ -4,10 +4,23 @@
 #include "platform/data/resources.h"
 #include "platform/render/model.h"
 #include "platform/scene/world.h"
+#include "platform/ui/picture.h"
 
 #include <fmt/core.h>
 
 namespace strivane {
+namespace {
+
+void CheckPicture(const std::filesystem::path& path) {
+    constexpr int kTrialWidth = 32;
+    const Picture picture = Picture::Named(path.lexically_relative("pictures").replace_extension().string());
+    if (!picture) {
+        throw DataError(path.string() + ": a picture is an SVG or a PNG file");
+    }
+    picture.Rasterise(kTrialWidth);
+}
+
+} // namespace
 
 std::vector<std::string> DocumentsIn(std::string_view folder) {
     std::vector<std::string> names;
@@ -41,6 +54,9 @@ bool CheckContent() {
     std::error_code none;
     for (const auto& bundle : std::filesystem::directory_iterator(InstalledContentFolder() / "bundles", none)) {
         findings.Try([&] { Resources::Get().MountBundle(bundle); });
+    }
+    for (const std::filesystem::path path : Resources::Get().List("pictures")) {
+        findings.Try([&] { CheckPicture(path); });
     }
     for (const std::string& name : DocumentsIn("models")) {
         findings.Try([&] { ModelAsset::Load(name); });

@@ -20,12 +20,19 @@ struct Shade {
 /// to nothing, so the pixels inside cost no more than a plain colour.
 class Outline {
 public:
-    Outline(Painter& painter, const Area& area, float radius)
+    /// `grain` is the size of the smallest flaw that would show, and decides how finely the corners are cut.
+    Outline(Painter& painter, const Area& area, float radius, float grain)
         : _painter(painter),
           _area(area),
           _halfSide(std::min(area.Size().x, area.Size().y) / 2),
           _radius(std::min(radius, _halfSide)),
-          _perCorner(std::clamp(static_cast<int>(std::sqrt(_radius / painter.PixelWidth()) * 1.2f), 3, 24)) {}
+          _perCorner(std::clamp(static_cast<int>(std::sqrt(_radius / grain) * 1.1f), 3, kMostPerCorner)) {
+        const float step = std::numbers::pi_v<float> / 2 / static_cast<float>(_perCorner);
+        for (int i = 0; i < Count(); ++i) {
+            const float angle = static_cast<float>(i - i / (_perCorner + 1)) * step;
+            _outward[i] = {std::sin(angle), std::cos(angle)};
+        }
+    }
 
     void Fill(float distance, const Shade& shade) const {
         // In level strips, which waste fewer of a rasteriser's tiles than a fan's long slivers.
@@ -44,18 +51,18 @@ public:
     }
 
 private:
+    static constexpr int kMostPerCorner = 24;
+
     int Count() const { return 4 * (_perCorner + 1); }
 
     /// Clockwise from the right end of the top edge.
     Painter::Corner At(int index, float distance, const Shade& shade) const {
         static const Vec2 kCorners[] = {{1, 1}, {1, 0}, {0, 0}, {0, 1}};
         const int corner = index / (_perCorner + 1);
-        const float angle =
-            static_cast<float>(index - corner) / static_cast<float>(_perCorner) * std::numbers::pi_v<float> / 2;
         const float grown = std::max(distance, -_halfSide);
         const float radius = std::max(_radius + grown, 0.0f);
         const Vec2 point =
-            _area.Grown(grown - radius).At(kCorners[corner]) + Vec2(std::sin(angle), std::cos(angle)) * radius;
+            _area.Grown(grown - radius).At(kCorners[corner]) + _outward[index] * radius;
         return {point, Lerp(shade.bottom, shade.top, (point.y - _area.min.y) / _area.Size().y)};
     }
 
@@ -70,12 +77,16 @@ private:
     float _halfSide;
     float _radius;
     int _perCorner;
+    std::array<Vec2, 4 * (kMostPerCorner + 1)> _outward;
 };
 
-void PaintShadow(const Outline& outline, float blur, Colour colour) {
+/// What lies deeper within the outline than `seenDepth` is left out.
+void PaintShadow(const Outline& outline, float blur, Colour colour, float seenDepth) {
     const Shade full{colour};
     const Shade faint{colour.WithAlpha(colour.a * 0.25f)};
-    outline.Fill(-blur / 2, full);
+    if (seenDepth > blur / 2) {
+        outline.Band(-seenDepth, full, -blur / 2, full);
+    }
     outline.Band(-blur / 2, full, blur / 3, faint);
     outline.Band(blur / 3, faint, blur, faint.Clear());
 }
@@ -90,14 +101,18 @@ void Box::Paint(Painter& painter) {
     }
     const auto faded = [&](Colour part) { return part.WithAlpha(part.a * colour.a); };
     if (shadow > 0) {
-        PaintShadow({painter, {area.min + shadowOffset, area.max + shadowOffset}, radius}, shadow, faded(shadowColour));
+        // A solid box hides all of its shadow but the part that the offset brings out.
+        const bool solid = !hollow && painter.Alpha() * faded(bottom.value_or(kWhite)).a >= 1 && rimColour.a >= 1;
+        const float seenDepth = solid ? glm::length(shadowOffset) : area.Size().y;
+        const Area cast{area.min + shadowOffset, area.max + shadowOffset};
+        PaintShadow({painter, cast, radius, std::max(shadow / 4, painter.PixelWidth())}, shadow, faded(shadowColour), seenDepth);
     }
 
     const Shade face = bottom ? Shade{colour, faded(*bottom)}
                               : Shade{Lerp(colour, faded(kWhite), gradient), Lerp(colour, faded(kBlack), gradient / 2)};
     // Square corners need no soft edge, and a backdrop must reach the screen's last pixel.
     const float soft = radius > 0 || rim > 0 ? painter.PixelWidth() / 2 : 0;
-    const Outline outline(painter, area, radius);
+    const Outline outline(painter, area, radius, painter.PixelWidth());
     const Shade edge = rim > 0 ? Shade{faded(rimColour)} : face;
     if (!hollow) {
         outline.Fill(-rim - soft, face);

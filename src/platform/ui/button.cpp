@@ -5,7 +5,7 @@ namespace strivane::ui {
 void Button::Influence(Inherited& inherited) const {
     constexpr float kPressedScale = 0.94f;
     inherited.grey |= greysOut && !interactable;
-    if (_pressed && !face) {
+    if (_pressed && !face && travel > 0) {
         const Vec3 centre = TransformPoint(GetObject().WorldMatrix(), Vec3(GetRect().Bounds().Centre(), 0));
         inherited.view *= Compose(centre * (1 - kPressedScale), {}, Vec3(kPressedScale));
     }

@@ -4,6 +4,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/model_view.h"
 #include "platform/ui/photograph.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/scroll_view.h"
@@ -15,7 +16,7 @@ namespace strivane::ui {
 
 void Screen::RegisterComponents(ComponentRegistry& registry) {
     registry
-        .Add<Box, Button, Canvas, Group, Image, Layout, Mask, Photograph, Rect, ScrollView, Slider, Text, TextInput>();
+        .Add<Box, Button, Canvas, Group, Image, Layout, Mask, ModelView, Photograph, Rect, ScrollView, Slider, Text, TextInput>();
 }
 
 } // namespace strivane::ui

@@ -18,6 +18,7 @@ struct Inherited {
     int order = 0;
     bool grey = false;
     bool touchable = true;
+    bool inWorld = false;
 };
 
 /// Base of the components that take part in a canvas.

@@ -21,10 +21,13 @@ int TextureWidthFor(float pixels) {
 
 } // namespace
 
-void Painter::Begin(const Element& element, const Inherited& inherited, float restingPixelsPerUnit) {
+void Painter::Begin(const Element& element, const Inherited& inherited, float canvasPixelsPerUnit) {
     _inherited = inherited;
     _toPixels = inherited.view * element.GetObject().WorldMatrix();
-    _restingPixelsPerUnit = restingPixelsPerUnit;
+    // An element that is scaled down is most likely on its way to full size, unless it is a tag in the distance.
+    const float scale = 1 / (PixelWidth() * canvasPixelsPerUnit);
+    const float halfOctaves = std::round(2 * std::log2(std::clamp(scale, inherited.inWorld ? 0.25f : 1.0f, 4.0f)));
+    _restingPixelsPerUnit = canvasPixelsPerUnit * std::exp2(halfOctaves / 2);
 }
 
 void Painter::Finish(Vec2 screenSize) {

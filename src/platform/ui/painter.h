@@ -21,12 +21,14 @@ public:
     static inline const Area kWholePicture{{0, 1}, {1, 0}};
 
     /// Directs what follows to this element.
-    void Begin(const Element& element, const Inherited& inherited, float restingPixelsPerUnit);
+    void Begin(const Element& element, const Inherited& inherited, float canvasPixelsPerUnit);
     /// Draws all that was painted.
     void Finish(Vec2 screenSize);
 
-    /// The element's pixels to a unit when no animation scales it: the size to make pictures and glyphs for.
+    /// The pixels to a unit to make pictures and glyphs for. It follows the element's scale only in coarse steps.
     float RestingPixelsPerUnit() const { return _restingPixelsPerUnit; }
+    /// How opaque the groups above the element leave it.
+    float Alpha() const { return _inherited.alpha; }
     /// The width of a pixel in the element's units, now.
     float PixelWidth() const { return 1 / glm::length(Vec2(_toPixels[0])); }
     /// The nearest point that lies on a corner of a pixel, unless the element is turned or scaled.

@@ -9,6 +9,8 @@ namespace strivane::ui {
 
 Rect& Rect::Of(Object& object) {
     if (Rect* rect = object.Get<Rect>()) {
+        // An element that is listed before its rectangle is also loaded before it.
+        rect->OnLoaded();
         return *rect;
     }
     Rect& added = object.Add<Rect>();
@@ -50,12 +52,24 @@ Vec2 Rect::ToLocal(Vec2 canvasPoint) const {
     return glm::determinant(axes) != 0 ? glm::inverse(axes) * (canvasPoint - Vec2(world[3])) : Vec2();
 }
 
+void Rect::OnLoaded() {
+    RequireRoom();
+    Refit();
+}
+
 void Rect::OnParentChanged(Keep kept) {
     if (kept == Keep::WorldPlacement) {
         anchorPoint = FindAnchorPoint();
         size = _actualSize - StretchedSize();
     }
     Refit();
+}
+
+void Rect::RequireRoom() const {
+    Object* parent = GetObject().Parent();
+    if (parent != nullptr && parent->Get<Rect>() == nullptr && parent->GetInParents<Rect>() != nullptr) {
+        Of(*parent);
+    }
 }
 
 Area Rect::Room() const {

@@ -39,9 +39,11 @@ public:
     bool ignoreLayout = false;
 
 private:
-    void OnLoaded() override { Refit(); }
+    void OnLoaded() override;
     void OnParentChanged(Keep kept) override;
 
+    /// Gives a rectangle to a parent that only groups things within a canvas.
+    void RequireRoom() const;
     /// The parent's bounds within the margin.
     Area Room() const;
     Vec2 StretchedSize() const { return Room().Size() * (anchor.max - anchor.min); }

@@ -57,7 +57,8 @@ const std::vector<Shown>& Screen::Gather() {
             Gather(canvas->GetObject(), {.view = *view});
         }
     }
-    const auto orderOf = [](const Shown& shown) { return shown.inherited.order; };
+    // Tags in the world lie under all that is on the screen.
+    const auto orderOf = [](const Shown& shown) { return std::pair(!shown.inherited.inWorld, shown.inherited.order); };
     std::ranges::stable_sort(_shown, {}, orderOf);
     return _shown;
 }

@@ -32,6 +32,11 @@ void ScrollView::OnFrame() {
     }
 }
 
+void ScrollView::OnDisabled() {
+    _dragged = false;
+    _speed = 0;
+}
+
 void ScrollView::OnDrag(const Pointer& pointer) {
     const float moved = horizontal ? -pointer.delta.x : pointer.delta.y;
     _dragged = true;

@@ -26,7 +26,7 @@ public:
 
 private:
     void OnFrame() override;
-    void OnDisabled() override { OnEndDrag(); }
+    void OnDisabled() override;
     void OnDrag(const Pointer& pointer) override;
     void OnEndDrag() override { _dragged = false; }
     void OnWheel(float notches) override;

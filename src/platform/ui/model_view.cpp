@@ -1,0 +1,16 @@
+#include "platform/ui/model_view.h"
+
+#include "platform/render/camera.h"
+#include "platform/ui/painter.h"
+
+namespace strivane::ui {
+
+void ModelView::Paint(Painter& painter) {
+    if (!camera || !camera->IsLive() || colour.a <= 0) {
+        return;
+    }
+    const glm::ivec2 pixels(glm::round(GetRect().Size() * painter.RestingPixelsPerUnit()));
+    painter.Quad(GetRect().Bounds(), colour, &_view.Draw(*camera, pixels.x, pixels.y), {Vec2(0), Vec2(1)});
+}
+
+} // namespace strivane::ui
