@@ -2,6 +2,7 @@
 
 #include "language_check.h"
 #include "platform/data/resources.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/model.h"
 #include "platform/scene/world.h"
 #include "platform/ui/picture.h"

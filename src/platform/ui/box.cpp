@@ -61,8 +61,7 @@ private:
         const int corner = index / (_perCorner + 1);
         const float grown = std::max(distance, -_halfSide);
         const float radius = std::max(_radius + grown, 0.0f);
-        const Vec2 point =
-            _area.Grown(grown - radius).At(kCorners[corner]) + _outward[index] * radius;
+        const Vec2 point = _area.Grown(grown - radius).At(kCorners[corner]) + _outward[index] * radius;
         return {point, Lerp(shade.bottom, shade.top, (point.y - _area.min.y) / _area.Size().y)};
     }
 
@@ -105,7 +104,8 @@ void Box::Paint(Painter& painter) {
         const bool solid = !hollow && painter.Alpha() * faded(bottom.value_or(kWhite)).a >= 1 && rimColour.a >= 1;
         const float seenDepth = solid ? glm::length(shadowOffset) : area.Size().y;
         const Area cast{area.min + shadowOffset, area.max + shadowOffset};
-        PaintShadow({painter, cast, radius, std::max(shadow / 4, painter.PixelWidth())}, shadow, faded(shadowColour), seenDepth);
+        PaintShadow({painter, cast, radius, std::max(shadow / 4, painter.PixelWidth())}, shadow, faded(shadowColour),
+                    seenDepth);
     }
 
     const Shade face = bottom ? Shade{colour, faded(*bottom)}

@@ -11,7 +11,8 @@ namespace strivane::ui {
 class Button : public Control, public PressHandler {
 public:
     Event<> clicked;
-    /// The part that sinks by `travel` when pressed. Without one, the whole button shrinks a little, unless `travel` is 0.
+    /// The part that sinks by `travel` when pressed. Without one, the whole button shrinks a little, unless `travel` is
+    /// 0.
     Handle<Object> face;
     float travel = 7;
     bool greysOut = true;

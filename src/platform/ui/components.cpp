@@ -15,8 +15,8 @@
 namespace strivane::ui {
 
 void Screen::RegisterComponents(ComponentRegistry& registry) {
-    registry
-        .Add<Box, Button, Canvas, Group, Image, Layout, Mask, ModelView, Photograph, Rect, ScrollView, Slider, Text, TextInput>();
+    registry.Add<Box, Button, Canvas, Group, Image, Layout, Mask, ModelView, Photograph, Rect, ScrollView, Slider, Text,
+                 TextInput>();
 }
 
 } // namespace strivane::ui
