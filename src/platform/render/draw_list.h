@@ -28,6 +28,8 @@ struct DrawItem {
     /// Lit for each pixel, not for each vertex.
     bool fine = false;
     float distance = 0;
+    /// Nothing this near, toward the sun, shadows it.
+    float shadowGap = 0;
 
     bool IsSolid() const { return appearance.IsSolid() && mesh->GetMaterial().blend == Blend::Solid; }
 };

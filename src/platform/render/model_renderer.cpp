@@ -4,6 +4,12 @@
 #include "platform/scene/world.h"
 
 namespace strivane {
+namespace {
+
+/// The shadow map is too coarse for the shadows of a figure's parts on each other, which would flicker as it moves.
+constexpr float kFigureShadowGap = 0.9f;
+
+} // namespace
 
 void ModelRenderer::SetModel(ModelAsset asset) {
     model = std::move(asset);
@@ -86,6 +92,7 @@ void ModelRenderer::SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& mat
     if (list.Sees(bounds)) {
         item.fine = true;
         item.distance = bounds.DistanceTo(list.eye);
+        item.shadowGap = _joints.size() > 1 ? kFigureShadowGap : 0;
         list.Add(item);
     }
 }

@@ -75,6 +75,7 @@ uniform mat3 normalMatrix;
 uniform vec4 tint;
 // Scale and offset from a distance to how far into the haze it is.
 uniform vec2 haze;
+uniform float shadowGap;
 invariant gl_Position;
 
 void main() {
@@ -83,7 +84,7 @@ void main() {
     gl_Position = viewProjection * vec4(place, 1.0);
     vHazeAndFade = gl_Position.w * vec2(haze.x, ramps.z) + vec2(haze.y, ramps.w);
 #if SHADOWED
-    vShadow = (shadowLookUp * vec4(place + outward * 0.025, 1.0)).xyz;
+    vShadow = (shadowLookUp * vec4(place + outward * 0.025 + toSun.xyz * shadowGap, 1.0)).xyz;
 #endif
 #if PICTURED
     vUv = uv;

@@ -52,6 +52,7 @@ ViewPainter::MeshProgram::MeshProgram(const MeshShaderOptions& options)
       normalMatrix(program.Uniform("normalMatrix")),
       tint(program.Uniform("tint")),
       haze(program.Uniform("haze")),
+      shadowGap(program.Uniform("shadowGap")),
       flash(program.Uniform("flash")),
       hollow(program.Uniform("hollow")),
       cover(program.Uniform("cover")) {
@@ -182,6 +183,7 @@ void ViewPainter::DrawItemIn(const DrawItem& item, const Pass& pass, DrawStatist
     glUniformMatrix3fv(shader->normalMatrix, 1, GL_FALSE, &NormalMatrix(item.matrix)[0].x);
     gl::Set(shader->tint, ToVector(appearance.tint));
     gl::Set(shader->haze, pass.haze);
+    gl::Set(shader->shadowGap, item.shadowGap);
     gl::Set(shader->flash, Vec3(ToVector(appearance.flash)) * appearance.flash.a);
     gl::Set(shader->hollow, appearance.hollow);
     gl::Set(shader->cover, appearance.additive || material.blend == Blend::Add ? 0.0f : 1.0f);

@@ -22,7 +22,7 @@ private:
     struct MeshProgram {
         explicit MeshProgram(const MeshShaderOptions& options);
         gl::Program program;
-        GLint model, normalMatrix, tint, haze, flash, hollow, cover;
+        GLint model, normalMatrix, tint, haze, shadowGap, flash, hollow, cover;
     };
     /// What the items of one list have in common.
     struct Pass {

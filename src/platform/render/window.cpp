@@ -4,9 +4,12 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <thread>
+#include <vector>
 
 namespace strivane {
 namespace {
@@ -21,6 +24,20 @@ constexpr int kLeastHeight = 360;
 bool IsSoftwareRenderer(std::string_view name) {
     return std::ranges::any_of(std::initializer_list<std::string_view>{"llvmpipe", "softpipe", "Software"},
                                [&](std::string_view mark) { return name.find(mark) != std::string_view::npos; });
+}
+
+/// GL drivers keep memory and thread-local state that they do not free when they are unloaded with the last window.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& library : libraries) {
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 }
 
 SDL_Window* OpenWindow(const Window::Options& options) {
@@ -71,6 +88,7 @@ Window::Window(const Options& options)
     if (!_context) {
         FailWithSdlError("cannot open a window with OpenGL ES 3");
     }
+    KeepDriverLoaded();
     _software = IsSoftwareRenderer(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     if (!_offscreen) {
         SDL_SetWindowMinimumSize(_window.get(), kLeastWidth, kLeastHeight);
