@@ -21,7 +21,7 @@ using KovatrimCore::VirtualItem;
 
 /// Units are stored one by one, so a grant is kept to what the store can bear.
 constexpr int kLargestGrant = 1000;
-constexpr double kLongestDuration = 10 * 365.0 * 24 * 60 * 60;
+constexpr double kLongestDuration = 100 * 365.0 * 24 * 60 * 60;
 constexpr int kSlotsOfThreePack = 3;
 
 constexpr std::pair<TypeItem, const char*> kNameKeys[] = {

@@ -38,9 +38,8 @@ void MessageUI::OnDisabled() {
 
 void MessageUI::Present(Owner owner, const Message& message) {
     IconSprite(message.icon);
-    if (message.title || TitleText->GetText().empty()) {
-        message.title.value_or("FR.MsgNotice").ShowIn(*TitleText);
-    }
+    _title = message.title.value_or(_title);
+    _title.ShowIn(*TitleText);
     message.text.ShowIn(*TextMessge);
     message.ok.ShowIn(*TextOkButon);
     if (message.cancel) {
@@ -128,8 +127,9 @@ void MessageUI::ReturnFocasSpote() {
 }
 
 void InfoMessageUI::PointAt(const Object& anchor) {
-    Content->SetPosition(anchor.Position());
-    const Vec2 at(anchor.Position());
+    const auto* rect = anchor.Get<ui::Rect>();
+    const Vec3 at = TransformPoint(anchor.WorldMatrix(), Vec3(rect != nullptr ? rect->Bounds().Centre() : Vec2(), 0));
+    Content->SetPosition(at);
     const Vec2 screen = ui::Screen::CanvasSize();
     ui::Rect& bubble = ui::Rect::Of(*Bubble);
     const Vec2 half = bubble.Size() / 2.0f;

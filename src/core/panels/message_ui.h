@@ -85,6 +85,8 @@ private:
 
     /// Those of Fields(), as the data gave them.
     std::vector<Font> _oldFonts;
+    /// The last title, kept as a key because the language may have changed by the time it is shown again.
+    Wording _title = "FR.MsgNotice";
 };
 
 /// The small pop-up that explains an item; see `GameManager::ShowInfomMessage`.

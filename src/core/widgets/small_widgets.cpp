@@ -2,6 +2,7 @@
 
 #include "core/game_manager.h"
 #include "localisation/language_manager.h"
+#include "localisation/wording.h"
 #include "platform/storage/browser.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -10,7 +11,7 @@
 namespace strivane {
 
 void LoadingAnimation::OnEnabled() {
-    Loading->SetText("Loading");
+    Wording::Verbatim("Loading").ShowIn(*Loading);
     _steps = Sequence(this).Wait(AmimationSpeed).Call([this] { Step(); }).Loop(Tween::kForever);
 }
 
