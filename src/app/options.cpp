@@ -19,6 +19,11 @@ EngineOptions DefaultOptions() {
 void AddGameOptions(CLI::App& program, EngineOptions& options) {
     program.set_version_flag("--version", "Strivane " STRIVANE_VERSION);
     program.add_option("--data-dir", options.dataFolder, "Keep all local state in this folder")->type_name("DIR");
+    program.add_option("--server", options.server, "Play on this server, not on the one on this machine")
+        ->type_name("URL")
+        ->check([](const std::string& url) {
+            return url.starts_with("http://") || url.starts_with("https://") ? "" : "must begin with http:// or https://";
+        });
 }
 
 void AddContentOption(CLI::App& program, EngineOptions& options) {

@@ -17,6 +17,8 @@
 #include "platform/scene/task_runner.h"
 #include "platform/scene/timeline.h"
 #include "platform/scene/world.h"
+#include "platform/services/back_end.h"
+#include "platform/services/embedded_server.h"
 #include "platform/services/multiplayer.h"
 #include "platform/services/network_view.h"
 #include "platform/storage/browser.h"
@@ -25,8 +27,15 @@
 #include "platform/storage/preferences.h"
 #include "platform/ui/screen.h"
 
+#include <thread>
+
 namespace strivane {
 namespace {
+
+/// How long a request may hold up the game time of a program that does not keep to the wall clock.
+constexpr std::chrono::seconds kReplyPatience{5};
+/// How long a request may hold up the end of the game.
+constexpr std::chrono::seconds kQuitPatience{2};
 
 /// The resources, with their folders mounted before any other service asks for a file.
 struct MountedResources : Resources {
@@ -51,6 +60,14 @@ struct Graphics {
     std::optional<Renderer> renderer;
 };
 
+BackEnd MakeBackEnd(const EngineOptions& options, const DataFolder& dataFolder, Http& http) {
+    if (!options.server.empty()) {
+        return {http, options.server};
+    }
+    const std::filesystem::path home = options.interactive ? DataFolder::DefaultPath() : dataFolder.Path();
+    return {http, std::make_unique<EmbeddedServer>(home / ServerLock::kFolderName, options.interactive)};
+}
+
 } // namespace
 
 /// Each service may use those above it, also while it is made and destroyed.
@@ -61,7 +78,8 @@ struct Engine::Services {
           random(options.seed),
           graphics(options),
           resources(options.contentFolders),
-          audio(options.interactive ? Audio::Output::Speaker : Audio::Output::None) {}
+          audio(options.interactive ? Audio::Output::Speaker : Audio::Output::None),
+          backEnd(MakeBackEnd(options, dataFolder, http)) {}
 
     DataFolder dataFolder;
     Preferences preferences{dataFolder};
@@ -73,6 +91,8 @@ struct Engine::Services {
     MountedResources resources;
     Audio audio;
     Input input;
+    Http http;
+    BackEnd backEnd;
     Multiplayer multiplayer;
     TaskRunner tasks;
     TweenRunner tweens;
@@ -109,6 +129,8 @@ void Engine::Advance(double realSeconds) {
     }
     s.input.BeginFrame();
     s.screen.HandleInput();
+    s.backEnd.Poll();
+    s.http.Poll();
     s.multiplayer.Poll();
 
     s.world.RunStartHooks();
@@ -153,6 +175,16 @@ Bitmap Engine::Screenshot() {
     return Renderer::Get().Screenshot();
 }
 
+void Engine::AwaitReplies(double frameSeconds) {
+    using namespace std::chrono;
+    Services& s = *_services;
+    const auto frame = ceil<milliseconds>(duration<double>(frameSeconds));
+    for (s.backEnd.Poll(); s.backEnd.IsWaitingForServer(); s.backEnd.Poll()) {
+        std::this_thread::sleep_for(frame);
+    }
+    s.http.AwaitReplies(kReplyPatience, frame);
+}
+
 void Engine::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) != paused) {
         _services->audio.SetPaused(paused);
@@ -164,6 +196,8 @@ void Engine::SetPaused(bool paused) {
 void Engine::Quit() {
     _services->world.NotifyQuit();
     _services->preferences.Commit();
+    // A save that is on its way must not be cut off.
+    _services->http.AwaitReplies(kQuitPatience);
 }
 
 } // namespace strivane

@@ -25,6 +25,9 @@ struct EngineOptions {
     std::filesystem::path dataFolder;
     /// Later folders hide the files of earlier ones.
     std::vector<std::filesystem::path> contentFolders;
+    /// The server's address. Empty for the one on this machine: a person's games share that of the user's data folder,
+    /// and any other run has one of its own inside `dataFolder`.
+    std::string server;
     Display display = Display::None;
     std::string title;
     int width = 1280;
@@ -47,6 +50,10 @@ public:
     void Draw();
     /// Draws that frame into a picture instead of showing it. Not with Display::None.
     Bitmap Screenshot();
+
+    /// For a program that steps faster than the wall clock, before each frame: blocks while a request is in flight.
+    /// Once one has taken some seconds, it blocks for `frameSeconds` only, so that time-outs still come about.
+    void AwaitReplies(double frameSeconds);
 
     /// Tells the components that the application has gone to the background, or come back.
     void SetPaused(bool paused);

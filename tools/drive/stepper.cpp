@@ -11,6 +11,8 @@ namespace strivane {
 void Stepper::Step() {
     if (const auto speed = Speed()) {
         KeepPace(*speed);
+    } else if (!_engine.IsPaused()) {
+        _engine.AwaitReplies(kFrame);
     }
     _unplayed += kFrame;
     if (!_engine.IsPaused() && !_engine.IsQuitRequested()) {

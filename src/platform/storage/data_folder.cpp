@@ -2,12 +2,12 @@
 
 #include "platform/base/log.h"
 #include "platform/storage/files.h"
+#include "wire/server_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace strivane {
@@ -15,12 +15,6 @@ namespace {
 
 /// Leaves room, within what a file system allows, for the name of the file's draft.
 constexpr std::size_t kLongestName = 200;
-
-/// The convention has a relative path in these variables ignored.
-std::optional<std::filesystem::path> FolderFromEnvironment(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && value[0] == '/' ? std::optional<std::filesystem::path>(value) : std::nullopt;
-}
 
 [[noreturn]] void Refuse(const std::filesystem::path& folder, std::string_view why) {
     throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), why));
@@ -48,13 +42,7 @@ DataFolder::DataFolder(const std::filesystem::path& path)
 }
 
 std::filesystem::path DataFolder::DefaultPath() {
-    if (const auto data = FolderFromEnvironment("XDG_DATA_HOME")) {
-        return *data / "strivane";
-    }
-    if (const auto home = FolderFromEnvironment("HOME")) {
-        return *home / ".local/share/strivane";
-    }
-    throw std::runtime_error("there is no home folder to keep the game's data in; name a folder with --data-dir");
+    return UserDataFolder();
 }
 
 bool DataFolder::IsPlainName(std::string_view name) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "server/http/exchange.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+
+namespace strivane::server {
+
+/// The HTTP port: it reads requests within limits of size and time, and sends what the handler makes of them. It runs
+/// on the context's one thread, and is destroyed after that stops.
+class HttpServer {
+public:
+    /// With `behindProxy`, a client's address is the last one of its X-Forwarded-For header. Throws
+    /// boost::system::system_error when the port cannot be had.
+    HttpServer(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& endpoint, bool behindProxy,
+               Handler handler);
+
+    std::uint16_t Port() const { return _acceptor.local_endpoint().port(); }
+
+private:
+    class Connection;
+
+    void Accept();
+
+    boost::asio::ip::tcp::acceptor _acceptor;
+    boost::asio::steady_timer _pause;
+    bool _behindProxy;
+    Handler _handler;
+    /// Each connection holds a copy, which counts them.
+    std::shared_ptr<void> _census = std::make_shared<char>();
+};
+
+} // namespace strivane::server

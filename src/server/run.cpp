@@ -1,0 +1,154 @@
+#include "server/run.h"
+
+#include "server/api/site.h"
+#include "server/http/http_server.h"
+#include "server/match/match_server.h"
+#include "server/presence/presence_server.h"
+#include "wire/server_lock.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <thread>
+
+namespace strivane::server {
+namespace {
+
+namespace asio = boost::asio;
+using boost::system::error_code;
+
+constexpr const char* kDatabaseFile = "strivane.db";
+constexpr std::chrono::milliseconds kUseCheckInterval{50};
+
+/// The accounts as presence and the match rooms see them, on a connection of their thread's own.
+class LiveAccounts : public PresenceAccounts {
+public:
+    LiveAccounts(const std::filesystem::path& file, ServerClock clock) : _database(file), _accounts(_database, clock) {}
+
+    std::optional<Profile> Vouch(const std::string& playerId, const std::string& address) override {
+        if (!_accounts.HoldsTicketAt(playerId, address)) {
+            return std::nullopt;
+        }
+        Profile profile{_accounts.Require(playerId).DisplayName};
+        for (FriendInfo& listed : _accounts.Friends(playerId)) {
+            profile.friends.push_back(std::move(listed.PlayerId));
+        }
+        return profile;
+    }
+
+    std::optional<std::string> PlayerOf(const std::string& ticket) {
+        const std::optional<Caller> caller = _accounts.CheckTicket(ticket);
+        return caller ? std::optional(caller->player) : std::nullopt;
+    }
+
+private:
+    Database _database;
+    Accounts _accounts;
+};
+
+asio::ip::address_v4 ReadAddress(const std::string& text) {
+    error_code bad;
+    const auto address = asio::ip::make_address_v4(text == "localhost" ? "127.0.0.1" : text, bad);
+    if (bad) {
+        throw std::runtime_error(fmt::format("--listen takes an IPv4 address, not '{}'", text));
+    }
+    return address;
+}
+
+/// Makes a listener, saying which one it was if its port cannot be had.
+auto Listen(std::string_view what, const asio::ip::address_v4& address, std::uint16_t port, auto make) {
+    const auto failure = [&](const std::string& why) {
+        return std::runtime_error(fmt::format("cannot listen for {} on {}:{}: {}", what, address.to_string(), port, why));
+    };
+    try {
+        return make();
+    } catch (const boost::system::system_error& error) {
+        throw failure(error.code().message());
+    } catch (const std::system_error& error) {
+        throw failure(error.code().message());
+    }
+}
+
+/// The usual limit of open files is less than the connections that a server is built to hold.
+void RaiseFileLimit() {
+    if (rlimit limit{}; getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+void StopWhenUnused(asio::io_context& context, asio::steady_timer& timer, ServerLock& lock) {
+    if (lock.CloseIfUnused()) {
+        return context.stop();
+    }
+    timer.expires_after(kUseCheckInterval);
+    timer.async_wait([&](error_code) { StopWhenUnused(context, timer, lock); });
+}
+
+} // namespace
+
+void Run(const Options& options) {
+    const Config config = ReadConfig(options.configFiles);
+    const asio::ip::address_v4 address = ReadAddress(options.address);
+    const ServerClock clock{std::chrono::seconds(options.secondsAhead)};
+    ServerLock lock(options.dataFolder);
+    if (!lock.Claim()) {
+        throw std::runtime_error(fmt::format("another server is running on {}", options.dataFolder.string()));
+    }
+    RaiseFileLimit();
+    Database database(options.dataFolder / kDatabaseFile);
+    LiveAccounts accounts(options.dataFolder / kDatabaseFile, clock);
+
+    // Two threads, so that no race ever waits for the disk.
+    asio::io_context live(1);
+    asio::io_context web(1);
+    asio::signal_set signals(web, SIGTERM, SIGINT);
+    signals.async_wait([&](error_code, int) { web.stop(); });
+
+    PresenceServer presence = Listen("presence", address, options.presencePort, [&] {
+        return PresenceServer(live, {address, options.presencePort}, accounts, config.presenceSilence);
+    });
+    MatchServer matches = Listen("matches", address, options.matchPort, [&] {
+        return MatchServer(live, address, options.matchPort, std::bind_front(&LiveAccounts::PlayerOf, &accounts));
+    });
+    const auto setFriend = [&](const std::string& player, const std::string& other, bool listed) {
+        asio::post(live, [&presence, player, other, listed] { presence.SetFriend(player, other, listed); });
+    };
+    Site site(config, database, clock, Bundles(options.bundleFolder), {presence.Port(), matches.Port(), setFriend});
+    HttpServer http = Listen("HTTP", address, options.httpPort, [&] {
+        return HttpServer(web, {address, options.httpPort}, config.behindProxy, std::bind_front(&Site::Serve, &site));
+    });
+
+    const auto reachable = address.is_unspecified() ? asio::ip::address_v4::loopback() : address;
+    lock.Publish(fmt::format("http://{}:{}", reachable.to_string(), http.Port()));
+    fmt::print("listening on http://{}:{} presence {} match {}\n", address.to_string(), http.Port(), presence.Port(),
+               matches.Port());
+    std::fflush(stdout);
+
+    asio::steady_timer useCheck(web);
+    if (options.whileUsed) {
+        StopWhenUnused(web, useCheck, lock);
+    }
+    const std::jthread liveThread([&](const std::stop_token& stop) {
+        const std::stop_callback onStop(stop, [&] { live.stop(); });
+        live.run();
+    });
+    web.run();
+}
+
+void SetData(const std::filesystem::path& dataFolder, const std::string& player, const std::string& key,
+             const std::string& value) {
+    if (!std::filesystem::exists(dataFolder / kDatabaseFile)) {
+        throw std::runtime_error(fmt::format("there is no database in {}", dataFolder.string()));
+    }
+    Database database(dataFolder / kDatabaseFile);
+    Accounts accounts(database, {});
+    const std::string id = accounts.Find(player) ? player : accounts.RequireByName(player).PlayerId;
+    UserData userData(database);
+    userData.Write(id, {.Data = {{key, value}}, .Public = userData.Read(id, id, {key})[key].Public});
+}
+
+} // namespace strivane::server

@@ -1,0 +1,160 @@
+#include "server/store/accounts.h"
+
+#include "server/refusal.h"
+#include "wire/encoding.h"
+#include "wire/entity_groups.h"
+
+#include <algorithm>
+
+namespace strivane::server {
+namespace {
+
+constexpr std::size_t kIdBytes = 8;
+constexpr std::size_t kTicketBytes = 32;
+constexpr std::chrono::days kTicketLife{30};
+/// Enough for every device of one player. A login beyond it retires the oldest.
+constexpr int kTicketsPerAccount = 16;
+constexpr std::size_t kMaxCustomId = 200;
+constexpr int kMinDisplayName = 3;
+constexpr int kMaxFriends = 500;
+
+[[noreturn]] void RefuseUnknownAccount() {
+    throw Refusal(Status::NotFound, "AccountNotFound", "There is no such account.");
+}
+
+bool IsCountryCode(std::string_view code) {
+    return code.size() == 2 && std::ranges::all_of(code, [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+/// The name is UTF-8 already, having been read from JSON.
+bool IsFitName(std::string_view name) {
+    const auto characters = std::ranges::count_if(name, [](unsigned char c) { return (c & 0xC0) != 0x80; });
+    return characters >= kMinDisplayName && characters <= kMaxDisplayName &&
+           std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == '\x7F'; }) &&
+           name.find_first_not_of(' ') != std::string_view::npos;
+}
+
+} // namespace
+
+std::string NewId() {
+    std::string id = RandomToken(kIdBytes);
+    std::ranges::transform(id, id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return id;
+}
+
+LoginResult Accounts::LogIn(const LoginRequest& request, const std::string& address, const std::string& predecessor) {
+    RequireValid(!request.CustomId.empty() && request.CustomId.size() <= kMaxCustomId,
+                 "A CustomId has 1 to 200 bytes.");
+    RequireValid(request.CountryCode.empty() || IsCountryCode(request.CountryCode), "A CountryCode is two capitals.");
+    const std::string digest = Sha256Hex(request.CustomId);
+
+    LoginResult result;
+    _database.Transaction([&] {
+        const auto known = _database.Value<std::string>("SELECT id FROM accounts WHERE login_digest = ?", digest);
+        if (!known && !request.CreateAccount) {
+            RefuseUnknownAccount();
+        }
+        result.NewlyCreated = !known;
+        result.PlayerId = known ? *known : NewId();
+        if (!known) {
+            _database.Execute("INSERT INTO accounts (id, login_digest) VALUES (?, ?)", result.PlayerId, digest);
+        }
+        if (!request.CountryCode.empty()) {
+            _database.Execute("UPDATE accounts SET country = ? WHERE id = ?", request.CountryCode, result.PlayerId);
+        }
+        result.Ticket = IssueTicket({result.PlayerId, predecessor}, address);
+    });
+    result.Entity = {result.PlayerId, std::string(kPlayerEntityType)};
+    return result;
+}
+
+std::string Accounts::IssueTicket(const Caller& caller, const std::string& address) {
+    std::string ticket = RandomToken(kTicketBytes);
+    _database.Execute("INSERT INTO tickets VALUES (?, ?, ?, ?, ?)", Sha256Hex(ticket), caller.player,
+                      caller.predecessor, address, _clock.Stamp(kTicketLife));
+    _database.Execute("DELETE FROM tickets WHERE rowid IN"
+                      " (SELECT rowid FROM tickets WHERE player = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+                      caller.player, kTicketsPerAccount);
+    return ticket;
+}
+
+std::optional<Caller> Accounts::CheckTicket(std::string_view ticket) {
+    const auto row = _database.Row<std::string, std::string>(
+        "SELECT player, predecessor FROM tickets WHERE digest = ? AND expires > ?", Sha256Hex(ticket), _clock.Stamp());
+    return row ? std::optional(Caller{std::get<0>(*row), std::get<1>(*row)}) : std::nullopt;
+}
+
+bool Accounts::HoldsTicketAt(const std::string& player, const std::string& address) {
+    return _database
+        .Row<>("SELECT 1 FROM tickets WHERE player = ? AND address = ? AND expires > ?", player, address,
+               _clock.Stamp())
+        .has_value();
+}
+
+std::optional<PlayerProfile> Accounts::Find(const std::string& player) {
+    const auto row = _database.Row<std::string, std::string>("SELECT name, country FROM accounts WHERE id = ?", player);
+    if (!row) {
+        return std::nullopt;
+    }
+    const auto& [name, country] = *row;
+    PlayerProfile profile{player, name};
+    if (!country.empty()) {
+        profile.Locations.push_back({country});
+    }
+    return profile;
+}
+
+PlayerProfile Accounts::Require(const std::string& player) {
+    std::optional<PlayerProfile> profile = Find(player);
+    if (!profile) {
+        RefuseUnknownAccount();
+    }
+    return std::move(*profile);
+}
+
+AccountInfo Accounts::RequireByName(const std::string& name) {
+    // The first comparison is the one that the index serves.
+    const auto id =
+        _database.Value<std::string>("SELECT id FROM accounts WHERE name = ?1 AND name = ?1 COLLATE BINARY", name);
+    if (!id) {
+        RefuseUnknownAccount();
+    }
+    return {*id, name};
+}
+
+void Accounts::SetName(const std::string& player, const std::string& name) {
+    RequireValid(IsFitName(name), "A DisplayName has 3 to 40 characters, not all spaces, and no control character.");
+    if (_database.Execute("UPDATE OR IGNORE accounts SET name = ? WHERE id = ?", name, player) == 0) {
+        throw Refusal(Status::Conflict, "NameNotAvailable", "Another player has this name.");
+    }
+}
+
+std::vector<FriendInfo> Accounts::Friends(const std::string& player) {
+    std::vector<FriendInfo> friends;
+    for (auto& [id, name] : _database.Rows<std::string, std::string>(
+             "SELECT id, name FROM friends JOIN accounts ON id = friend WHERE player = ? ORDER BY friends.rowid",
+             player)) {
+        friends.push_back({std::move(id), std::move(name)});
+    }
+    return friends;
+}
+
+bool Accounts::Lists(const std::string& player, const std::string& other) {
+    return _database.Row<>("SELECT 1 FROM friends WHERE player = ? AND friend = ?", player, other).has_value();
+}
+
+void Accounts::AddFriend(const std::string& player, const std::string& other) {
+    RequireValid(other != player, "Players cannot add themselves.");
+    Require(other);
+    if (!Lists(player, other)) {
+        RequireRoom(_database.Value<int>("SELECT count(*) FROM friends WHERE player = ?", player) < kMaxFriends,
+                    "A list holds 500 friends.");
+        _database.Execute("INSERT INTO friends VALUES (?, ?)", player, other);
+    }
+}
+
+void Accounts::RemoveFriend(const std::string& player, const std::string& other) {
+    _database.Execute("DELETE FROM friends WHERE player = ? AND friend = ?", player, other);
+}
+
+} // namespace strivane::server

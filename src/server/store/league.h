@@ -1,0 +1,42 @@
+#pragma once
+
+#include "server/config.h"
+#include "server/server_clock.h"
+#include "server/store/database.h"
+
+namespace strivane::server {
+
+/// The leagues: groups of up to ten players who gather points for one period, which begins with the first of them.
+/// The game pays the rewards itself, when it is told how its group has ended.
+class League {
+public:
+    League(Database& database, ServerClock clock, const LeagueConfig& config)
+        : _database(database), _clock(clock), _config(config) {}
+
+    /// Carries out the order and gives the reply: the news of an ended group, the group as JSON, or nothing.
+    std::string Carry(Enums::LeagueOrder order, const std::string& player);
+
+    /// Gives the place in a running league to another account, unless that has one too.
+    void MoveSeat(const std::string& from, const std::string& to);
+
+private:
+    struct Seat {
+        std::int64_t id;
+        std::int64_t league;
+    };
+
+    std::optional<Seat> RunningSeat(const std::string& player);
+    Seat TakeSeat(const std::string& player);
+    void Score(Enums::LeagueOrder order, const Seat& seat);
+    /// Best first.
+    std::vector<KovatrimLeague::ListPlayer> Standings(std::int64_t league);
+    KovatrimLeague::LeagueClass Describe(std::int64_t league);
+    std::optional<std::string> TellEnd(const std::string& player);
+    void Acknowledge(const std::string& player);
+
+    Database& _database;
+    ServerClock _clock;
+    const LeagueConfig& _config;
+};
+
+} // namespace strivane::server

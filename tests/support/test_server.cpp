@@ -1,0 +1,167 @@
+#include "support/test_server.h"
+
+#include "platform/data/resources.h"
+#include "platform/services/embedded_server.h"
+#include "platform/storage/files.h"
+#include "support/eventually.h"
+#include "wire/encoding.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <csignal>
+#include <utility>
+
+namespace strivane::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Program() {
+    return ProgramFolder() / "strivane-server";
+}
+
+template <class Request>
+void AskAs(const TestServer& server, const TestPlayer& player, const Request& request) {
+    TestClient client(server.Url());
+    client.backEnd.ResumeLogin({player.id, player.ticket});
+    client.Ask(request);
+}
+
+} // namespace
+
+TestClient::TestClient(std::unique_ptr<EmbeddedServer> server) : backEnd(http, std::move(server)) {}
+
+const LoginResult& TestClient::LogIn(const std::string& customId, const std::string& name) {
+    Ask(LoginRequest{.CustomId = customId, .CreateAccount = true});
+    if (!name.empty()) {
+        Ask(SetDisplayNameRequest{name});
+    }
+    return backEnd.Login();
+}
+
+HttpReply TestClient::Post(const std::string& page, const Form& form) {
+    HttpReply reply;
+    backEnd.PostForm(this, backEnd.Url() + page, form, [&](const HttpReply& received) { reply = received; });
+    Settle();
+    return reply;
+}
+
+HttpReply TestClient::Fetch(const HttpRequest& request) {
+    HttpReply reply;
+    http.Send(this, request, [&](const HttpReply& received) { reply = received; });
+    Settle();
+    return reply;
+}
+
+void TestClient::Settle() {
+    EXPECT_TRUE(Eventually([this] {
+        backEnd.Poll();
+        http.AwaitReplies(1s);
+        http.Poll();
+        return !backEnd.IsWaitingForServer() && !http.IsBusy();
+    }));
+}
+
+TestServer::Reservation::Reservation() : socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    const int on = 1;
+    // Shared only after it is bound, so that the system picks a port that nobody has.
+    if (bind(socket.Number(), generic, size) != 0 || getsockname(socket.Number(), generic, &size) != 0 ||
+        setsockopt(socket.Number(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) {
+        throw std::system_error(errno, std::generic_category(), "reserving a port");
+    }
+    port = ntohs(address.sin_port);
+}
+
+TestServer::TestServer(std::string_view settings, std::vector<std::string> arguments)
+    : _arguments(std::move(arguments)) {
+    Configure(settings);
+    Start();
+}
+
+TestServer::~TestServer() {
+    Stop();
+    if (testing::Test::HasFailure() || std::uncaught_exceptions() > 0) {
+        std::cerr << "The server printed:\n" << Output();
+    }
+}
+
+void TestServer::Start(std::chrono::seconds ahead) {
+    Stop();
+    // A UDP port cannot be reserved, so somebody may have taken it meanwhile.
+    if (!Launch(ahead) && (std::exchange(_matchPort, 0) == 0 || !Launch(ahead))) {
+        throw std::runtime_error("the server did not start: " + Output());
+    }
+}
+
+bool TestServer::Launch(std::chrono::seconds ahead) {
+    std::vector<std::string> command = {
+        Program(),
+        "--data-dir=" + DataFolder().string(),
+        "--config=" + (_folder / "settings.yaml").string(),
+        fmt::format("--port={}", _http.port),
+        fmt::format("--presence-port={}", _presence.port),
+        fmt::format("--match-port={}", _matchPort),
+        fmt::format("--clock-ahead={}", ahead.count()),
+    };
+    command.insert(command.end(), _arguments.begin(), _arguments.end());
+    _process.emplace(command, _folder / "output", ChildProcess::Life::Bound);
+
+    const auto isListening = [this] {
+        return std::sscanf(Output().c_str(), "listening on %*s presence %*u match %hu", &_matchPort) == 1;
+    };
+    if (!Eventually([&] { return isListening() || !_process->IsRunning(); }) || !_process->IsRunning()) {
+        _process.reset();
+    }
+    return _process.has_value();
+}
+
+void TestServer::Stop() {
+    if (_process) {
+        EXPECT_EQ(_process->End(SIGTERM), EXIT_SUCCESS);
+    }
+    _process.reset();
+}
+
+void TestServer::Kill() {
+    _process.reset();
+}
+
+void TestServer::Configure(std::string_view settings) const {
+    _folder.Write("settings.yaml", settings);
+}
+
+std::string TestServer::Url() const {
+    return fmt::format("http://127.0.0.1:{}", _http.port);
+}
+
+std::string TestServer::Output() const {
+    return ReadWholeFile(_folder / "output").value_or("");
+}
+
+TestPlayer TestServer::NewPlayer(const std::string& name) const {
+    TestClient client(Url());
+    const LoginResult& login = client.LogIn(RandomToken(8), name);
+    return {login.PlayerId, login.Ticket};
+}
+
+void TestServer::AddFriend(const TestPlayer& player, const std::string& friendId) const {
+    AskAs(*this, player, AddFriendRequest{friendId});
+}
+
+void TestServer::RemoveFriend(const TestPlayer& player, const std::string& friendId) const {
+    AskAs(*this, player, RemoveFriendRequest{friendId});
+}
+
+int TestServer::SetData(const std::string& player, const std::string& key, const std::string& value) const {
+    return ChildProcess({Program(), "set-data", player, key, value, "--data-dir", DataFolder()}, _folder / "set-data",
+                        ChildProcess::Life::Bound)
+        .Wait();
+}
+
+} // namespace strivane::test
