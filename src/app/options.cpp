@@ -22,7 +22,8 @@ void AddGameOptions(CLI::App& program, EngineOptions& options) {
     program.add_option("--server", options.server, "Play on this server, not on the one on this machine")
         ->type_name("URL")
         ->check([](const std::string& url) {
-            return url.starts_with("http://") || url.starts_with("https://") ? "" : "must begin with http:// or https://";
+            return url.starts_with("http://") || url.starts_with("https://") ? ""
+                                                                             : "must begin with http:// or https://";
         });
 }
 

@@ -61,7 +61,8 @@ asio::ip::address_v4 ReadAddress(const std::string& text) {
 /// Makes a listener, saying which one it was if its port cannot be had.
 auto Listen(std::string_view what, const asio::ip::address_v4& address, std::uint16_t port, auto make) {
     const auto failure = [&](const std::string& why) {
-        return std::runtime_error(fmt::format("cannot listen for {} on {}:{}: {}", what, address.to_string(), port, why));
+        return std::runtime_error(
+            fmt::format("cannot listen for {} on {}:{}: {}", what, address.to_string(), port, why));
     };
     try {
         return make();

@@ -52,7 +52,8 @@ private:
     template <class Request>
     BackEndError Try(const Request& request, typename Request::Reply& reply) {
         BackEndError error;
-        backEnd.Send(this, request, [&](const auto& result) { reply = result; }, [&](const auto& e) { error = e; });
+        backEnd.Send(
+            this, request, [&](const auto& result) { reply = result; }, [&](const auto& e) { error = e; });
         Settle();
         return error;
     }

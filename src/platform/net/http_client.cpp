@@ -58,7 +58,10 @@ class HttpClient::Transfer {
 public:
     Transfer(CURLM* multi, const HttpRequest& request, Owner owner, Callback onReply,
              std::shared_ptr<HttpDownload> download)
-        : _multi(multi), _maxBytes(request.maxBytes), _owner(owner), _onReply(std::move(onReply)),
+        : _multi(multi),
+          _maxBytes(request.maxBytes),
+          _owner(owner),
+          _onReply(std::move(onReply)),
           _download(std::move(download)) {
         Describe(request);
         if (!_easy || curl_multi_add_handle(_multi, _easy.get()) != CURLM_OK) {
@@ -225,7 +228,8 @@ void HttpClient::AwaitReplies(std::chrono::milliseconds patience, std::chrono::m
     const auto called = SteadyClock::now();
     while (IsBusy()) {
         Pump();
-        const auto youngest = std::find_if_not(_transfers.rbegin(), _transfers.rend(), std::mem_fn(&Transfer::IsComplete));
+        const auto youngest =
+            std::find_if_not(_transfers.rbegin(), _transfers.rend(), std::mem_fn(&Transfer::IsComplete));
         if (youngest == _transfers.rend()) {
             return;
         }

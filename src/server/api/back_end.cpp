@@ -112,8 +112,8 @@ TextMap Site::TitleData(const Request& request) const {
 CombinedInfo Site::Combine(const Call& call, const CombinedInfoRequest& asked) {
     RequireAllowed(asked.PlayerId.empty() || asked.PlayerId == call.player, "Combined info is for its own player.");
     const PlayerProfile profile = _accounts.Require(call.player);
-    return {profile, {call.player, profile.DisplayName}, _userData.Read(call.player, call.player),
-            TitleData(call.request)};
+    return {
+        profile, {call.player, profile.DisplayName}, _userData.Read(call.player, call.player), TitleData(call.request)};
 }
 
 StoreListing Site::FindStore(const StoreRequest& asked) const {

@@ -28,8 +28,14 @@ void RequirePost(const Request& request) {
 } // namespace
 
 Site::Site(const Config& config, Database& database, ServerClock clock, Bundles bundles, LiveServices live)
-    : _config(config), _clock(clock), _bundles(std::move(bundles)), _live(std::move(live)), _accounts(database, clock),
-      _userData(database), _groups(database, _accounts), _inbox(database, _accounts, clock, config.challengeLife),
+    : _config(config),
+      _clock(clock),
+      _bundles(std::move(bundles)),
+      _live(std::move(live)),
+      _accounts(database, clock),
+      _userData(database),
+      _groups(database, _accounts),
+      _inbox(database, _accounts, clock, config.challengeLife),
       _league(database, clock, config.league) {
     AddBackEnd();
     AddWebApi();

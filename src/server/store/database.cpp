@@ -27,8 +27,8 @@ void Check(sqlite3* connection, int result) {
 
 Database::Database(const std::filesystem::path& file) try {
     sqlite3* connection = nullptr;
-    const int opened =
-        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, {});
+    const int opened = sqlite3_open_v2(file.c_str(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, {});
     _connection.reset(connection);
     Check(connection, opened);
     sqlite3_busy_timeout(connection, kBusyMilliseconds);

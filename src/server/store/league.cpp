@@ -71,10 +71,10 @@ League::Seat League::TakeSeat(const std::string& player) {
         return *seat;
     }
     // A league is opened only when the one before it is full or over, so no other can have room.
-    auto league = _database.Value<std::int64_t>(
-        "SELECT id FROM leagues l WHERE id = (SELECT max(id) FROM leagues) AND ends > ?"
-        " AND (SELECT count(*) FROM league_seats WHERE league = l.id) < ?",
-        _clock.Stamp(), kFullGroup);
+    auto league =
+        _database.Value<std::int64_t>("SELECT id FROM leagues l WHERE id = (SELECT max(id) FROM leagues) AND ends > ?"
+                                      " AND (SELECT count(*) FROM league_seats WHERE league = l.id) < ?",
+                                      _clock.Stamp(), kFullGroup);
     if (!league) {
         league = _database.Value<std::int64_t>("INSERT INTO leagues (ends) VALUES (?) RETURNING id",
                                                _clock.Stamp(_config.period));

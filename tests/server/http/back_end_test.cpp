@@ -111,10 +111,14 @@ TEST_F(BackEndServer, TheOperatorFillsTheMailboxOfARunningServer) {
 
 TEST_F(BackEndServer, NamesAreUniqueAndFoundExactly) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Ada", "NameNotAvailable"},  {"aDA", "NameNotAvailable"},
-        {"éé", "InvalidRequest"},     {"    ", "InvalidRequest"},
-        {"Be\na", "InvalidRequest"},  {std::string(41, 'b'), "InvalidRequest"},
-        {"Bea", ""},                  {"<b>Бея_{0}'%", ""},
+        {"Ada", "NameNotAvailable"},
+        {"aDA", "NameNotAvailable"},
+        {"éé", "InvalidRequest"},
+        {"    ", "InvalidRequest"},
+        {"Be\na", "InvalidRequest"},
+        {std::string(41, 'b'), "InvalidRequest"},
+        {"Bea", ""},
+        {"<b>Бея_{0}'%", ""},
     };
     for (const auto& [name, refusal] : cases) {
         EXPECT_EQ(bea.Refusal(SetDisplayNameRequest{name}), refusal) << name;
