@@ -7,6 +7,7 @@
 #include "menus/components.h"
 #include "online/components.h"
 #include "platform/scene/world.h"
+#include "race/components.h"
 #include "tutorials/components.h"
 
 namespace strivane {
@@ -14,6 +15,7 @@ namespace strivane {
 void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterCoreComponents(registry);
     RegisterLocalisationComponents(registry);
+    RegisterRaceComponents(registry);
     RegisterEconomyComponents(registry);
     RegisterBackendComponents(registry);
     RegisterOnlineComponents(registry);

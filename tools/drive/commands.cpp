@@ -7,6 +7,7 @@
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
+#include "race_commands.h"
 #include "sight.h"
 
 #include <fmt/format.h>
@@ -186,6 +187,10 @@ constexpr Command kCommands[] = {
     {"fits", "an error if a text is cut off or a control is off the screen", CheckLayout},
     {"pref KEY", "print the stored value", Pref},
     {"where NAME", "print the object's position", Where},
+    {"autopilot on|off", "let the bot driver steer the local runner, in this race and later ones", Autopilot},
+    {"race Game|Istanbul [endless]", "go straight to the start line, with no menus and no countdown", Race},
+    {"go", "start that race", Go},
+    {"warp DISTANCE", "put the runners this far down the road", Warp},
 };
 
 } // namespace

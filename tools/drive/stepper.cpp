@@ -1,5 +1,6 @@
 #include "stepper.h"
 
+#include "app/practice_race.h"
 #include "platform/engine.h"
 #include "platform/services/multiplayer.h"
 
@@ -16,6 +17,9 @@ void Stepper::Step() {
     }
     _unplayed += kFrame;
     if (!_engine.IsPaused() && !_engine.IsQuitRequested()) {
+        if (autopilot) {
+            SetAutopilot(true);
+        }
         _engine.Advance(std::exchange(_unplayed, 0));
     }
 }

@@ -31,6 +31,9 @@ public:
     /// Whether the game keeps to the wall clock, and so must also run between commands.
     bool IsPaced() const { return Speed().has_value(); }
 
+    /// Whether the bot driver takes over every local runner that appears.
+    bool autopilot = false;
+
 private:
     /// While another player or the match service is waited for, only real time will do.
     std::optional<double> Speed() const;

@@ -20,6 +20,30 @@ bool MayMeet(const Volume& a, const Volume& b) {
     return a.carrier != b.carrier && !a.collider.Ignores(b.collider);
 }
 
+/// Changes the shift so that the body is inside none of the others, and says whether it then stands on ground.
+bool PushClear(const Volume& body, const std::vector<const Volume*>& others, Vec3& shift) {
+    bool grounded = false;
+    bool isAgainstWall = false;
+    // The ground comes first, or the edge of the next slab of a road would be a wall to a body that has sunk into this
+    // one. It lifts straight up, so that nobody slips down a slope or loses speed on it.
+    for (const Volume* other : others) {
+        const auto [distance, normal] = body.SeparationFrom(*other, shift);
+        if (normal.y < kWalkable) {
+            isAgainstWall |= distance < 0;
+        } else if (distance <= Volume::kSkin) {
+            shift.y -= std::min(distance, 0.0f) / normal.y;
+            grounded = true;
+        }
+    }
+    if (isAgainstWall) {
+        for (const Volume* other : others) {
+            const auto [distance, normal] = body.SeparationFrom(*other, shift);
+            shift -= normal * std::min(distance, 0.0f);
+        }
+    }
+    return grounded;
+}
+
 } // namespace
 
 struct Physics::State {
@@ -132,16 +156,7 @@ Physics::Walk Physics::Slide(Collider& character, const Vec3& displacement) {
     Walk walk;
     for (int stride = 0; stride < strides; ++stride) {
         walk.displacement += displacement / static_cast<float>(strides);
-        walk.grounded = false;
-        for (const Volume* other : inTheWay) {
-            const auto [distance, normal] = body.SeparationFrom(*other, walk.displacement);
-            const bool isGround = normal.y >= kWalkable;
-            if (distance < 0) {
-                // Ground lifts straight up, so that nobody slips down a slope or loses speed on it.
-                walk.displacement -= (isGround ? kUp / normal.y : normal) * distance;
-            }
-            walk.grounded |= isGround && distance <= Volume::kSkin && displacement.y <= 0;
-        }
+        walk.grounded = PushClear(body, inTheWay, walk.displacement) && displacement.y <= 0;
     }
     return walk;
 }

@@ -87,7 +87,7 @@ Object& TreeBuilder::MakeRoot(std::string name) {
 
 void TreeBuilder::ReadObject(const DataNode& node, Object& object) {
     for (const auto& [key, value] : node.AsMap()) {
-        if (std::isupper(static_cast<unsigned char>(key[0])) != 0) {
+        if (std::isupper(static_cast<unsigned char>(key[0])) != 0 || _world.Registry().Find(key) != nullptr) {
             ReadComponent(key, value, object);
         } else if (key == "name") {
             ReadData(value, object._name);

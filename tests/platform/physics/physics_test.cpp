@@ -46,7 +46,8 @@ protected:
     }
 };
 
-TEST_F(PhysicsTest, ACharacterLandsAndKeepsItsFullSpeedOnTheGround) {
+TEST_F(PhysicsTest, ACharacterLandsAndKeepsItsFullSpeedOverTheSeamsOfTheGround) {
+    Spawn("children: [{repeat: 6, position: [0, -1, $(-9 * i)], BoxCollider: {size: [20, 2, 4]}}]");
     Object& walker = SpawnWalker({1, 3, 0}, {0, -30, -6});
     const auto& body = walker.Require<CharacterController>();
     Step(2);

@@ -1,0 +1,36 @@
+#include "race/components.h"
+
+#include "platform/scene/component_registry.h"
+#include "platform/ui/button.h"
+#include "race/cameras.h"
+#include "race/friend_referee.h"
+#include "race/hazards/bomb_manager.h"
+#include "race/hazards/destroy_barrier.h"
+#include "race/hazards/speed_zone.h"
+#include "race/hazards/trap_generator.h"
+#include "race/hazards/trap_setting.h"
+#include "race/powers/drone_script.h"
+#include "race/powers/shadow_script.h"
+#include "race/powers/streamers.h"
+#include "race/race_manager.h"
+#include "race/road_manager.h"
+#include "race/runner/bot_driver.h"
+#include "race/runner/player_control.h"
+#include "race/runner/player_network.h"
+#include "race/runner/touch_control.h"
+#include "race/scenery/lights.h"
+#include "race/scenery/rock_game.h"
+#include "race/scenery/trains.h"
+#include "race/scenery/tram.h"
+
+namespace strivane {
+
+void RegisterRaceComponents(ComponentRegistry& registry) {
+    registry.Add<PlayerControl_Manager, FriendReferee, RoadManager, camera_monotring, CameraControler>();
+    registry.Add<PlayerControl, PlayerNetwork, mobileControlTuch, AI_Controler>();
+    registry.Add<TrapSetting, DestroyBarrier, ControlPlayerSpeed, BombManager, TrapGenerator>();
+    registry.Add<DroneScript, DroneRocket, ShadowScript, PositionStreamer, AnimationStreamer>();
+    registry.Add<FlashFrontLightScript, FlashLightBackCarScript, TramAnimation, TramPoint, moveTrain, Game>();
+}
+
+} // namespace strivane

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace strivane {
+
+class AudioSource;
+
+/// A stretch of lane that speeds up or slows the runner on it. It leaves alone one whose speed something else has set.
+class ControlPlayerSpeed : public Component {
+public:
+    static constexpr const char* kTag = "IncSpeed";
+
+    enum class RoadType { Slider, Dust };
+    STRIVANE_NESTED_ENUM(RoadType, Slider, Dust)
+
+    RoadType SpeedChangerType = RoadType::Slider;
+    /// What the top speed is multiplied or divided by.
+    float SpeedChangeRate = 2;
+
+    void OnLoaded() override;
+    void OnTriggerStay(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    STRIVANE_FIELDS(ControlPlayerSpeed, SpeedChangerType, SpeedChangeRate)
+
+private:
+    Handle<AudioSource> _audioSource;
+};
+
+} // namespace strivane

@@ -1,0 +1,174 @@
+#include "core/game_manager.h"
+#include "economy/economy_script.h"
+#include "platform/scene/world.h"
+#include "race/hazards/bomb_manager.h"
+#include "race/powers/drone_script.h"
+#include "race/powers/shadow_script.h"
+#include "race/race_manager.h"
+#include "race/runner/remote_calls.h"
+
+#include <algorithm>
+
+namespace strivane {
+namespace {
+
+using Enums::PunchType;
+
+constexpr float kTurboSpeed = 1.75f;
+constexpr const char* kBombTemplate = "Prefab/punsh/Trap";
+constexpr float kBombDropHeight = 2.5f;
+
+} // namespace
+
+void PlayerControl::FirePower(PunchType power, bool isPlayer) {
+    switch (power) {
+    case PunchType::Drone:
+        return DroneFire(isPlayer);
+    case PunchType::Turbo:
+        return IncreaseToMoveHighSpeed(isPlayer);
+    case PunchType::Shield:
+        return AddShield(isPlayer);
+    case PunchType::Shadow:
+        return SendShadow(isPlayer);
+    case PunchType::Trap:
+        return PutTrap(isPlayer);
+    case PunchType::Invisible:
+        return Invisible(isPlayer);
+    case PunchType::None:
+        return;
+    }
+}
+
+bool PlayerControl::Claim(bool& used) const {
+    return !ControlIsFreezed && !std::exchange(used, true);
+}
+
+void PlayerControl::ArmsMode(bool isPlayer, PunchType punch) {
+    if (PlayerControl_Manager::IsTutorialRace()) {
+        return;
+    }
+    const Enums::TypeItem item = KovatrimCore::ItemOf(punch);
+    const Enums::GameMode mode = GameManager::instance->GameMode;
+    if (mode == Enums::GameMode::DailyEvent) {
+        PlayerControl_Manager::Instance->UseDailyPower(isPlayer, item);
+    } else if (mode != Enums::GameMode::Online && mode != Enums::GameMode::Friend) {
+        return;
+    } else if (isPlayer) {
+        if (const auto equipped = std::ranges::find(PlayerArms, punch); equipped != PlayerArms.end()) {
+            PlayerArms.erase(equipped);
+        }
+        EconomyScript::instance->RemoveItemFromPlayer(item, true);
+    } else {
+        EconomyScript::RemoveItemFromOpponent(item);
+    }
+}
+
+void PlayerControl::IncreaseToMoveHighSpeed(bool isPlayer) {
+    if (Claim(_usedTurbo)) {
+        Act(runner_calls::kTurbo, &PlayerControl::RPC_IncreasingSpeed);
+        ArmsMode(isPlayer, PunchType::Turbo);
+    }
+}
+
+Task PlayerControl::Turbo() {
+    const auto setTurbo = [this](bool on) {
+        _isUsingTurboSpeed = on;
+        IsChangingSpeed = on;
+        if (TurboTrail) {
+            TurboTrail->SetActive(on);
+        }
+    };
+    setTurbo(true);
+    NewSpeed = kTurboSpeed * PlayerTopSpeed;
+    co_await RealSeconds(PlayerTurboDuration);
+    setTurbo(false);
+}
+
+void PlayerControl::AddShield(bool isPlayer) {
+    if (!IsShielded() && Claim(_usedShield)) {
+        Act(runner_calls::kShield, static_cast<void (PlayerControl::*)()>(&PlayerControl::RPC_AddShield));
+        ArmsMode(isPlayer, PunchType::Shield);
+    }
+}
+
+Task PlayerControl::Shielding(float seconds) {
+    ShieldObject->SetActive(true);
+    co_await Seconds(seconds);
+    ShieldObject->SetActive(false);
+}
+
+void PlayerControl::DroneFire(bool isHuman) {
+    if (Claim(_usedDrone) && _droneScript && !_droneScript->GetObject().IsActiveSelf()) {
+        Act(runner_calls::kDrone, &PlayerControl::RPC_DroneFire);
+        ArmsMode(isHuman, PunchType::Drone);
+    }
+}
+
+void PlayerControl::RPC_DroneFire() {
+    if (!_droneScript || _droneScript->GetObject().IsActiveSelf()) {
+        return;
+    }
+    const Vec3 runner = GetObject().Position();
+    Object& drone = _droneScript->GetObject();
+    drone.SetActive(true);
+    drone.SetParent(nullptr);
+    drone.SetPosition({runner.x, _droneScript->StartingHeight, runner.z + _droneScript->StartingDistance});
+}
+
+void PlayerControl::SendShadow(bool isPlayer) {
+    if (!IsInvisible && _shadowPlayer && !_shadowPlayer->IsActiveSelf() && Claim(_usedShadow)) {
+        Act(runner_calls::kShadow, &PlayerControl::RPC_SendShadow);
+        ArmsMode(isPlayer, PunchType::Shadow);
+    }
+}
+
+void PlayerControl::RPC_SendShadow() {
+    if (!_shadowPlayer || _shadowPlayer->IsActiveSelf()) {
+        return;
+    }
+    _shadowPlayer->SetParent(nullptr);
+    _shadowPlayer->Require<ShadowScript>().ShadowSender = GetObject();
+    _shadowPlayer->SetActive(true);
+    _shadowPlayer->SetPosition(GetObject().Position());
+}
+
+void PlayerControl::PutTrap(bool isPlayer) {
+    if (Claim(_usedTrap)) {
+        Act(runner_calls::kTrap, &PlayerControl::RPC_PutTrap);
+        ArmsMode(isPlayer, PunchType::Trap);
+    }
+}
+
+void PlayerControl::RPC_PutTrap() {
+    const Vec3 behind = GetObject().Position() + Vec3(0, kBombDropHeight, TrapZPosition);
+    World::Instantiate(kBombTemplate, {.position = behind}).Require<BombManager>().WhoAddedBomb = GetObject();
+}
+
+void PlayerControl::Invisible(bool isPlayer) {
+    if (Claim(_usedInvisible)) {
+        Act(runner_calls::kInvisible, &PlayerControl::RPC_Invisible);
+        ArmsMode(isPlayer, PunchType::Invisible);
+    }
+}
+
+void PlayerControl::RPC_Invisible() {
+    _usedInvisible = true;
+    Run(Hiding(GameManager::instance->PlayerGO == GetObject()));
+}
+
+Task PlayerControl::Hiding(bool isLocal) {
+    const auto setHidden = [this, isLocal](bool hidden) {
+        IsInvisible = hidden;
+        _theModel->SetActive(!hidden);
+        if (isLocal) {
+            _playerInvisible->SetActive(hidden);
+        } else {
+            PlayerCanvas->SetActive(!hidden);
+        }
+    };
+    setHidden(true);
+    co_await Seconds(HidingDuration);
+    setHidden(false);
+}
+
+} // namespace strivane

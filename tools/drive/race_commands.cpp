@@ -1,0 +1,63 @@
+#include "race_commands.h"
+
+#include "app/practice_race.h"
+#include "core/game_manager.h"
+#include "platform/data/data_node.h"
+#include "race/cameras.h"
+#include "race/race_manager.h"
+
+namespace strivane {
+namespace {
+
+void ExpectRace() {
+    if (!PlayerControl_Manager::Instance || !GameManager::instance->PlayerGO) {
+        throw CommandError("there is no race");
+    }
+}
+
+} // namespace
+
+void Autopilot(Words& words, Stepper& stepper) {
+    const std::string setting = words.Rest();
+    if (setting != "on" && setting != "off") {
+        throw CommandError("the autopilot is on or off");
+    }
+    stepper.autopilot = setting == "on";
+    SetAutopilot(stepper.autopilot);
+}
+
+void Race(Words& words, Stepper& stepper) try {
+    PracticeRace race{.map = words.Word("the map")};
+    if (!words.AtEnd()) {
+        if (words.Rest() != "endless") {
+            throw CommandError("only 'endless' may follow the map");
+        }
+        race.mode = Enums::GameMode::Endless;
+    }
+    Enter(race);
+    stepper.Step();
+} catch (const DataError& error) {
+    throw CommandError(error.what());
+}
+
+void Go(Words& words, Stepper& /*stepper*/) {
+    words.ExpectEnd();
+    ExpectRace();
+    PlayerControl_Manager::Instance->IsRacing = true;
+}
+
+void Warp(Words& words, Stepper& stepper) {
+    const double distance = words.Number("the distance");
+    words.ExpectEnd();
+    ExpectRace();
+    const GameManager& game = *GameManager::instance;
+    const Vec3 leap{0, 0, -distance - game.PlayerGO->Position().z};
+    for (const Handle<Object> object : {game.PlayerGO, game.OpponentGO, {camera_monotring::Instance->GetObject()}}) {
+        if (object) {
+            object->SetPosition(object->Position() + leap);
+        }
+    }
+    stepper.Step();
+}
+
+} // namespace strivane

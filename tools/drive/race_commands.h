@@ -1,0 +1,13 @@
+#pragma once
+
+#include "stepper.h"
+#include "words.h"
+
+namespace strivane {
+
+void Autopilot(Words& words, Stepper& stepper);
+void Race(Words& words, Stepper& stepper);
+void Go(Words& words, Stepper& stepper);
+void Warp(Words& words, Stepper& stepper);
+
+} // namespace strivane
