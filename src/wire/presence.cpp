@@ -32,6 +32,12 @@ std::vector<std::string> SplitWords(std::string_view list) {
     return words;
 }
 
+std::int32_t ReadLoginAnswer(BinaryReader& reader) {
+    std::int32_t connection = 0;
+    reader.Read(connection);
+    return connection;
+}
+
 ClientMessage ReadClientMessage(BinaryReader& reader) {
     ClientMessage message;
     ReadMessage(reader, message);

@@ -134,7 +134,8 @@ std::string Encode(const Message& message) {
     return writer.Take();
 }
 
-/// The message counts only while the reader's status is Ok.
+/// What these return counts only while the reader's status is Ok.
+std::int32_t ReadLoginAnswer(BinaryReader& reader);
 ClientMessage ReadClientMessage(BinaryReader& reader);
 ServerMessage ReadServerMessage(BinaryReader& reader);
 

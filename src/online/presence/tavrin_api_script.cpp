@@ -16,12 +16,6 @@ constexpr std::chrono::milliseconds kKeepAliveTick{50};
 constexpr int kTicksBetweenKeepAlives = 300;
 constexpr std::size_t kMaxOnlineFriends = 1000;
 
-std::int32_t ReadInt(wire::BinaryReader& reader) {
-    std::int32_t value = 0;
-    reader.Read(value);
-    return value;
-}
-
 } // namespace
 
 APISystemFriend::APISystemFriend() = default;
@@ -180,7 +174,7 @@ void APISystemFriend::ReadMessages(const std::string& host, std::uint16_t port, 
     try {
         connection->Connect(host, port);
         connection->Write(login);
-        const std::int32_t id = connection->Read(ReadInt);
+        const std::int32_t id = connection->Read(presence::ReadLoginAnswer);
         if (const std::scoped_lock lock(_lock); !done) {
             _connectionId = id;
             OnlyOneConnect = false;

@@ -1,6 +1,8 @@
 #include "online/presence/tavrin_api_ui_script.h"
 
+#include "core/logger.h"
 #include "platform/base/log.h"
+#include "platform/services/back_end.h"
 
 #include <algorithm>
 
@@ -12,7 +14,7 @@ using TavrinAPIScript::Commond;
 
 bool CheckId(const std::string& id) {
     if (id.empty()) {
-        LogError("Tavrin System: you have to instert your name.");
+        KovatrimCore::Logger::LogError("Tavrin System: you have to instert your name.");
     }
     return !id.empty();
 }
@@ -36,7 +38,7 @@ void TavrinAPIUIScript::Login(const std::string& host, const std::string& id, co
         if (TavrinView.Announce()) {
             return;
         }
-        LogError("Tavrin System: Server Down !!");
+        KovatrimCore::Logger::LogError("Tavrin System: Server Down !!");
     }
     Connect(host, id, name);
 }
@@ -58,7 +60,8 @@ bool TavrinAPIUIScript::IsFriendOnline(const std::string& friendId) const {
 
 void TavrinAPIUIScript::Connect(const std::string& host, const std::string& id, const std::string& name) {
     SetIdentity(id, name);
-    TavrinView.Open(host, Port);
+    const int announced = BackEnd::Get().Login().PresencePort;
+    TavrinView.Open(host, announced != 0 ? static_cast<std::uint16_t>(announced) : wire::presence::kDefaultPort);
 }
 
 void TavrinAPIUIScript::SetIdentity(const std::string& id, const std::string& name) {

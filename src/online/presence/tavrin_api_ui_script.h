@@ -12,9 +12,8 @@ class TavrinAPIUIScript : public Component {
 public:
     using Callback = Event<>;
 
-    /// The server's host and port.
+    /// The server's host. Its port is the one that the back end's login named.
     std::string IP;
-    std::uint16_t Port = wire::presence::kDefaultPort;
     /// The own back-end id and display name.
     std::string IdClient;
     std::string DisplayName;

@@ -2,6 +2,7 @@
 
 #include "platform/base/log.h"
 #include "platform/scene/world.h"
+#include "platform/services/back_end.h"
 #include "platform/services/network_view.h"
 
 #include <algorithm>
@@ -9,6 +10,13 @@
 namespace strivane {
 
 using namespace wire::match;
+
+void Multiplayer::Connect(std::string gameVersion, std::string nickname) {
+    const BackEnd& backEnd = BackEnd::Get();
+    const LoginResult& login = backEnd.Login();
+    MatchClient::Connect({backEnd.Host(), static_cast<std::uint16_t>(login.MatchPort), login.Ticket},
+                         std::move(gameVersion), std::move(nickname));
+}
 
 Object& Multiplayer::Instantiate(const std::string& path, const Vec3& position, const Quat& rotation) {
     if (!IsInRoom()) {

@@ -15,6 +15,9 @@ public:
     /// The time between two sendings of state, in real seconds.
     static constexpr float kTick = 0.08f;
 
+    /// Connects to the back end's match service, as the player who is logged in there.
+    void Connect(std::string gameVersion, std::string nickname);
+
     /// Makes the template's objects here, at once, and on the other phones. Each NetworkView in it, active or not,
     /// belongs to the local player before any OnCreated runs. Throws a DataError as World::Instantiate does.
     Object& Instantiate(const std::string& path, const Vec3& position, const Quat& rotation = Quat());

@@ -1,4 +1,5 @@
 #include "online/presence/tavrin_api_ui_script.h"
+#include "platform/services/back_end.h"
 #include "scripted_server.h"
 #include "support/engine_fixture.h"
 #include "support/eventually.h"
@@ -26,7 +27,7 @@ protected:
     PresenceFront() {
         Register<NotingFront>();
         front = World::Create("Presence").Add<NotingFront>();
-        front->Port = server.port;
+        BackEnd::Get().ResumeLogin({.PresencePort = server.port});
     }
 
     void Login() { front->Login("127.0.0.1", "A1", "Ada", {"B2"}); }

@@ -1,0 +1,27 @@
+#include "server_bench.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv) try {
+    using namespace strivane::bench;
+
+    bool json = false;
+    Report report;
+    CLI::App program("Measures Strivane's speed.", "strivane-bench");
+    program.require_subcommand(1)->fallthrough();
+    program.add_flag("--json", json, "Print one JSON object in place of the table");
+
+    ServerLoad load;
+    CLI::App* server = program.add_subcommand("server", "Put one server on loopback under all its loads at once");
+    server->add_option("--seconds", load.seconds, "How long to measure")->check(CLI::Range(1, 30));
+    server->add_option("--presence", load.presence, "Presence connections")->check(CLI::Range(2, 8000));
+    server->add_option("--races", load.races, "Races")->check(CLI::Range(1, 1000));
+    server->callback([&] { report = MeasureServer(load); });
+
+    CLI11_PARSE(program, argc, argv);
+    json ? PrintJson(report) : PrintTable(report);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "strivane-bench: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,199 @@
+#include "server_bench.h"
+
+#include "platform/data/resources.h"
+#include "platform/net/child_process.h"
+#include "platform/services/back_end.h"
+#include "platform/storage/files.h"
+#include "relay_loads.h"
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <fstream>
+#include <future>
+#include <thread>
+
+namespace strivane::bench {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// How many players have a back-end request under way at any moment.
+constexpr std::size_t kRequestsInFlight = 16;
+constexpr std::size_t kSaveBytes = 2048;
+
+/// A server process on a folder that goes with it.
+class ScratchServer {
+public:
+    ScratchServer() {
+        _process.emplace(std::vector<std::string>{ProgramFolder() / "strivane-server", "--port=0", "--presence-port=0",
+                                                  "--match-port=0", "--data-dir", _folder.path},
+                         _folder.path / "output", ChildProcess::Life::Bound);
+        const Moment limit = Now() + kPatience;
+        for (int port = 0; _url.empty(); std::this_thread::sleep_for(10ms)) {
+            const std::string output = ReadWholeFile(_folder.path / "output").value_or("");
+            if (std::sscanf(output.c_str(), "listening on http://%*[^:]:%d", &port) == 1) {
+                _url = fmt::format("http://{}:{}", kLoopback, port);
+            } else if (!_process->IsRunning() || Now() > limit) {
+                throw std::runtime_error("the server did not start: " + output);
+            }
+        }
+    }
+
+    const std::string& Url() const { return _url; }
+
+    double PeakMebibytes() const {
+        std::ifstream status(fmt::format("/proc/{}/status", _process->Id()));
+        double kibibytes = 0;
+        for (std::string word; status >> word;) {
+            if (word == "VmHWM:" && status >> kibibytes) {
+                return kibibytes / 1024;
+            }
+        }
+        throw std::runtime_error("the server has died");
+    }
+
+private:
+    struct Folder {
+        Folder() {
+            std::string name = std::filesystem::temp_directory_path() / "strivane-bench-XXXXXX";
+            if (mkdtemp(name.data()) == nullptr) {
+                throw std::system_error(errno, std::generic_category(), name);
+            }
+            path = name;
+        }
+        ~Folder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+
+        std::filesystem::path path;
+    };
+
+    Folder _folder;
+    std::optional<ChildProcess> _process;
+    std::string _url;
+};
+
+/// Keeps the back end as busy as it lets itself be: each answer is followed at once by the next request.
+class RequestLoad : private Entity {
+public:
+    explicit RequestLoad(const std::string& url) : _backEnd(_http, url) {}
+
+    std::vector<LoginResult> CreatePlayers(std::size_t count) {
+        std::vector<LoginResult> players;
+        const Moment limit = Now() + kPatience;
+        for (std::size_t asked = 0; players.size() < count; Pump()) {
+            for (; asked < count && _inFlight < kRequestsInFlight; ++asked) {
+                Ask(LoginRequest{.CustomId = fmt::format("bench-player-{}", asked), .CreateAccount = true},
+                    [&](const LoginResult& login) { players.push_back(login); });
+            }
+            if (Now() > limit) {
+                throw std::runtime_error("the players could not be created in time");
+            }
+        }
+        return players;
+    }
+
+    /// Returns how many requests were answered.
+    std::size_t Run(std::span<const LoginResult> players, Moment end) {
+        std::size_t asked = 0;
+        for (; Now() < end; Pump()) {
+            for (; _inFlight < kRequestsInFlight; ++asked) {
+                _backEnd.ResumeLogin(players[asked % players.size()]);
+                AskSomething(asked);
+            }
+        }
+        return asked - _inFlight;
+    }
+
+private:
+    /// What a game asks most. Two requests in seven write.
+    void AskSomething(std::size_t turn) {
+        switch (turn % 7) {
+        case 0:
+            return Ask(CombinedInfoRequest{});
+        case 1:
+            return Ask(TimeRequest{});
+        case 2:
+            return Ask(FriendsRequest{});
+        case 3:
+            return Ask(GetUserDataRequest{.Keys = {"SaveLoad"}});
+        case 4:
+            return Ask(GetUserDataRequest{.Keys = {"XP", "Status", "UserFriends"}});
+        case 5:
+            return Ask(UpdateUserDataRequest{.Data = {{"Status", std::to_string(turn)}}, .Public = true});
+        default:
+            return Ask(UpdateUserDataRequest{.Data = {{"SaveLoad", fmt::format("{:>{}}", turn, kSaveBytes)}}});
+        }
+    }
+
+    template <class Request>
+    void Ask(const Request& request, std::function<void(const typename Request::Reply&)> use = {}) {
+        ++_inFlight;
+        const auto onSuccess = [this, use](const typename Request::Reply& reply) {
+            --_inFlight;
+            if (use) {
+                use(reply);
+            }
+        };
+        _backEnd.Send(this, request, onSuccess, [this](const BackEndError& error) { _failure = error.Message; });
+    }
+
+    void Pump() {
+        _backEnd.Poll();
+        _http.AwaitReplies(0ms, 1ms);
+        _http.Poll();
+        if (_failure) {
+            throw std::runtime_error("a request failed: " + *_failure);
+        }
+    }
+
+    HttpClient _http;
+    BackEndClient _backEnd;
+    std::size_t _inFlight = 0;
+    std::optional<std::string> _failure;
+};
+
+/// The clients need some thousands of descriptors between them.
+void RaiseFileLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+} // namespace
+
+Report MeasureServer(const ServerLoad& load) {
+    RaiseFileLimit();
+    const ScratchServer server;
+    RequestLoad requests(server.Url());
+    const auto online = static_cast<std::size_t>(load.presence);
+    const std::vector<LoginResult> players = requests.CreatePlayers(online + 2 * static_cast<std::size_t>(load.races));
+    RaceLoad races({players.begin() + load.presence, players.end()});
+    PresenceLoad presence({players.data(), online});
+
+    const Moment end = Now() + std::chrono::seconds(load.seconds);
+    auto racing = std::async(std::launch::async, [&] { return races.Run(end); });
+    auto challenging = std::async(std::launch::async, [&] { return presence.Run(end); });
+    const auto answered = static_cast<double>(requests.Run(players, end));
+    const RaceLoad::Result raced = racing.get();
+
+    const double raceDelay = Percentile(raced.delays, 0.99);
+    const double presenceDelay = Percentile(challenging.get(), 0.99);
+    return {
+        {"presence_connections", "presence connections held", static_cast<double>(presence.Size()), "2000"},
+        {"races", "races held", static_cast<double>(load.races), "200"},
+        {"relay_p99_ms", "relay delay, 99th percentile (ms)", std::max(raceDelay, presenceDelay), "under 20"},
+        {"race_p99_ms", "  of race messages", raceDelay},
+        {"presence_p99_ms", "  of presence messages", presenceDelay},
+        {"race_loss_percent", "race messages lost (%)", 100 * raced.lostShare},
+        {"race_kib_per_s", "a racer's traffic, both ways (KiB a second)", raced.bytesPerPlayer / 1024 / load.seconds,
+         "under 3"},
+        {"requests_per_s", "back-end requests a second", answered / load.seconds, "2000 or more"},
+        {"peak_mib", "the server's peak memory (MiB)", server.PeakMebibytes(), "under 150"},
+    };
+}
+
+} // namespace strivane::bench
