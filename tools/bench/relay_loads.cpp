@@ -64,9 +64,7 @@ class RaceLoad::Racer final : public MatchClient {
 public:
     explicit Racer(std::vector<double>& delays) : _delays(delays) {}
 
-    void SendState() {
-        Relay(match::State{.views = {{Runner(), {match::Vector{Stamp(), 0, 0}, match::Vector{}}}}});
-    }
+    void SendState() { Relay(match::State{.views = {{Runner(), {match::Vector{Stamp(), 0, 0}, match::Vector{}}}}}); }
     void SendMove() { Relay(match::Call{0, RpcTarget::AllBuffered, Runner(), "RPC_ChangeLine", {Stamp()}}); }
 
 private:
