@@ -2,6 +2,8 @@
 
 #include "backend/api_server.h"
 #include "backend/cloud_save.h"
+#include "backend/connection_probe.h"
+#include "backend/entity_groups.h"
 #include "backend/league_client.h"
 #include "core/data_initialize.h"
 #include "platform/scene/component_registry.h"
@@ -9,7 +11,7 @@
 namespace strivane {
 
 void RegisterBackendComponents(ComponentRegistry& registry) {
-    registry.Add<KovatrimAPIServer, KovatrimAPISaveLoad, KovatrimAPILeaderBored>();
+    registry.Add<KovatrimAPIServer, KovatrimAPISaveLoad, KovatrimAPILeaderBored, KovatrimAPIGroups, ConnectionAPI>();
 }
 
 } // namespace strivane

@@ -4,10 +4,24 @@
 
 namespace strivane {
 
-/// The curtain that opens on the loading screen.
+namespace ui {
+class Image;
+}
+
+/// The curtain that rises on the loading screen, and then sets the start-up going.
 class AnimationSliderToStart : public Component {
 public:
-    void StartGame() { GetObject().SetActive(false); }
+    float Duration = 2;
+    float WaitToStart = 1;
+    Handle<ui::Image> Slider;
+
+    /// Only the first call counts.
+    void StartGame();
+
+    STRIVANE_FIELDS(AnimationSliderToStart, Duration, WaitToStart, Slider)
+
+private:
+    bool _begun = false;
 };
 
 } // namespace strivane
