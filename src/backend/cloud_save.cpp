@@ -41,7 +41,8 @@ std::optional<KovatrimCore::PlayerSaveLoad> ParseRecord(std::string_view json) {
         return std::nullopt;
     }
     auto record = FromJson<KovatrimCore::PlayerSaveLoad>(json);
-    if (!record || record->Gold < 0 || record->Diamond < 0 || ToJson(*record) == ToJson(KovatrimCore::PlayerSaveLoad())) {
+    if (!record || record->Gold < 0 || record->Diamond < 0 ||
+        ToJson(*record) == ToJson(KovatrimCore::PlayerSaveLoad())) {
         Logger::LogError("The cloud save is damaged");
         return std::nullopt;
     }

@@ -28,7 +28,8 @@ void ConnectionAPI::CheckingServer(std::function<void(Connections)> callback) {
 }
 
 void ConnectionAPI::ConnectionPlayerWithServer() {
-    GetValueFromServer(Page(), {{"Value1", "1"}, {"Value2", "1"}}, [](const std::string& text) { LogInfo("{}", text); });
+    GetValueFromServer(Page(), {{"Value1", "1"}, {"Value2", "1"}},
+                       [](const std::string& text) { LogInfo("{}", text); });
 }
 
 void ConnectionAPI::GetValueFromServer(std::string url, const Form& form,

@@ -72,8 +72,8 @@ void KovatrimAPIGroups::InviteToGroup(std::string groupId, const EntityKey& enti
 }
 
 void KovatrimAPIGroups::ApplyToGroup(std::string groupId, const EntityKey& entityKey) {
-    Join<ApplyToGroupRequest, AcceptGroupApplicationRequest>(this, {EntityKeyMaker(std::move(groupId), false), entityKey},
-                                                             [] {});
+    Join<ApplyToGroupRequest, AcceptGroupApplicationRequest>(
+        this, {EntityKeyMaker(std::move(groupId), false), entityKey}, [] {});
 }
 
 void KovatrimAPIGroups::DeleteGroupByName(std::string_view groupName) {
@@ -84,7 +84,8 @@ void KovatrimAPIGroups::DeleteGroupByName(std::string_view groupName) {
 
 void KovatrimAPIGroups::GetMemmborGroup(std::string_view groupName) {
     for (const std::string& id : RefreshAndFind(groupName)) {
-        BackEnd::Get().Send(this, ListGroupMembersRequest{{id, std::string(kGroupEntityType)}}, LogMembers, OnSharedError);
+        BackEnd::Get().Send(this, ListGroupMembersRequest{{id, std::string(kGroupEntityType)}}, LogMembers,
+                            OnSharedError);
     }
 }
 

@@ -29,7 +29,8 @@ void KovatrimAPILeaderBored::ConnectionByLeague(Enums::LeagueOrder Order) {
     const KovatrimAPIServer& server = *KovatrimAPIServer::instance;
     const Form form{
         {"PlayFapId", server.PlayerId()}, {"DisplayName", server.DisplayName()}, {"Order", std::string(NameOf(Order))}};
-    KovatrimAPIServer::SubServer(this, address, form, [this, Order](const std::string& reply) { OnReply(Order, reply); });
+    KovatrimAPIServer::SubServer(this, address, form,
+                                 [this, Order](const std::string& reply) { OnReply(Order, reply); });
 }
 
 Task KovatrimAPILeaderBored::ReConnectionByLeague() {
@@ -55,7 +56,8 @@ void KovatrimAPILeaderBored::OnReply(Enums::LeagueOrder answered, const std::str
 }
 
 void KovatrimAPILeaderBored::OnLeagueEnd(const std::string& standings) {
-    if (const int players = static_cast<int>(std::ranges::count(standings, '_')); players <= KovatrimLeague::kFullGroup) {
+    if (const int players = static_cast<int>(std::ranges::count(standings, '_'));
+        players <= KovatrimLeague::kFullGroup) {
         MaximumPlayer = KovatrimLeague::SizeClass(players);
     }
     bool placed = false;

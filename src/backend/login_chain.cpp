@@ -128,7 +128,8 @@ void KovatrimAPIServer::OnCombinedInfo(const CombinedInfo& info) {
     DataInitialize::SettingServer& settings = Data->SettingGame;
     for (const char* key : {titles::VoteButton, titles::Version}) {
         if (!info.TitleData.contains(key) || info.Profile.PlayerId.empty()) {
-            FailChain("The player's data is not whole")({.Message = fmt::format("no profile, or no title key {}", key)});
+            FailChain("The player's data is not whole")(
+                {.Message = fmt::format("no profile, or no title key {}", key)});
             return;
         }
     }

@@ -75,7 +75,8 @@ void KovatrimAPIServer::GetPlayerCombinedInfoAfterName() {
             MainUIScript::instance->OnPlayerNamed();
         }
     };
-    BackEnd::Get().Send(this, CombinedInfoRequest{Playerid.PlayerId}, onInfo, FailChain("The new name did not come back"));
+    BackEnd::Get().Send(this, CombinedInfoRequest{Playerid.PlayerId}, onInfo,
+                        FailChain("The new name did not come back"));
 }
 
 void KovatrimAPIServer::ShowMessageChooseAnthorName() {

@@ -65,7 +65,9 @@ constexpr TitleKey kTitleKeys[] = {
 
 void DeriveWebAddresses(Settings& settings) {
     namespace pages = ConstVariable::SupServer;
-    const auto address = [&](const char* page) { return settings.URLSupServer.empty() ? "" : settings.URLSupServer + page; };
+    const auto address = [&](const char* page) {
+        return settings.URLSupServer.empty() ? "" : settings.URLSupServer + page;
+    };
     settings.URLLeague = address(pages::League);
     settings.URLFriends = address(pages::Friends);
     settings.URLUpdateName = address(pages::UpdatePlayerName);

@@ -35,6 +35,11 @@ VirtualItem PickItem(std::vector<VirtualItem> catalogue, auto suits) {
 
 } // namespace
 
+std::chrono::seconds DataInitialize::SettingServer::GiftPeriod() const {
+    const int seconds = ParseInt(StaticDurationDailyGift).value_or(0);
+    return seconds > 0 ? std::chrono::seconds(seconds) : std::chrono::days(1);
+}
+
 DataInitialize& DataInitialize::Get() {
     return *InitializeGame::instance->Data;
 }

@@ -52,6 +52,9 @@ public:
         StoreListing Store;
         StoreListing Offer1;
         StoreListing Offer2;
+
+        /// From one daily gift to the next: a day, unless the setting is a positive number of seconds.
+        std::chrono::seconds GiftPeriod() const;
     };
 
     /// Short for `*InitializeGame::instance->Data`.

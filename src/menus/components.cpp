@@ -4,12 +4,21 @@
 #include "menus/animation_messages.h"
 #include "menus/header_ui.h"
 #include "menus/main_ui.h"
+#include "menus/plain_components.h"
+#include "menus/profile_panel.h"
+#include "menus/small_panels.h"
 #include "platform/scene/component_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/text_input.h"
 
 namespace strivane {
 
 void RegisterMenuComponents(ComponentRegistry& registry) {
-    registry.Add<MainUIScript, HeaderUI, AnimationMessages>();
+    registry.Add<MainUIScript, MainEndlessUIScript, HeaderUI, UserUI, flagsScripte, AnimationMessages>();
+    registry.Add<FollowUI, RateusUI, SelectLevelUI, GiftUIScript>();
+    registry.Add<PublicUIScript, AfterRateUsUI, SaveBoredInFilesUI, MediationManager, PanelGames, BlankMenuComponent>();
 }
 
 } // namespace strivane

@@ -1,12 +1,176 @@
 #include "menus/main_ui.h"
 
+#include "backend/api_server.h"
+#include "core/const_variable.h"
+#include "core/data_initialize.h"
+#include "core/game_manager.h"
+#include "core/panels/main_scene_switch.h"
 #include "core/panels/message_ui.h"
+#include "core/panels/panel_stack.h"
+#include "core/registries.h"
+#include "core/sound_manager.h"
+#include "core/widgets/taps.h"
+#include "economy/economy_script.h"
+#include "menus/header_ui.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace strivane {
+namespace {
+
+namespace keys = ConstVariable::BackEndPlayer;
+
+constexpr const ScurityCore& store = GameManager::Scurity;
+constexpr std::string_view kStageTemplates = "Prefab/PlayerMain/";
+
+/// Offline no player has been loaded, and the stored choice is only looked at.
+std::string CharacterOnStage() {
+    const std::string id = GameManager::instance->IsOffline() ? store.Reading(keys::CurrentPlayer)
+                                                              : GameManager::Player.CurrentPlayer.ItemID;
+    return World::HasTemplate(std::string(kStageTemplates) + id) ? id : std::string(NameOf(Enums::TypeItem::boy1));
+}
+
+} // namespace
+
+void MainUIScript::OnStart() {
+    instance = this;
+    ManagerMainScript::AtStart();
+    SetPlayerStage();
+    if (GameManager::instance->IsOffline()) {
+        return;
+    }
+
+    WireButtons();
+    if (!store.Chicking(keys::PlayerName)) {
+        ShowMessageCreateOrLoadAccount();
+    }
+    ButtonCoins();
+    InitButton();
+    DailyChallengeStatus();
+    DailyGiftStatus();
+    EconomyScript::instance->OnSetItem.Add(this, [this] { SetPlayerStage(); });
+    if (std::exchange(ManagerUIs::BackFromInGame, false)) {
+        OnlineMode_OnClick();
+    }
+    KovatrimAPIServer::instance->CheckIfIncreasable();
+    StartTutorials();
+}
+
+void MainUIScript::OnDisabled() {
+    if (EconomyScript::instance) {
+        EconomyScript::instance->OnSetItem.Remove(this);
+    }
+}
+
+void MainUIScript::WireButtons() {
+    const auto opens = [this](Handle<ui::Button> button, Handle<GlobalGenericClass> panel) {
+        OnTap(button, this, [panel] { panel->Show(); });
+    };
+    opens(StoreButton, StoreUI);
+    opens(CharacterButton, StoreUI);
+    opens(PowerButton, PowerUI);
+    opens(RateUSButton, RateusUI);
+    opens(FollowButton, FollowUI);
+    OnTap(DailyEventButton, this, [this] { ShowIfNamed(DailyChallengeUI); });
+    OnTap(FriendModeButton, this, [this] { ShowIfNamed(FriendUI); });
+    OnlineModeButton->clicked.Add(this, [this] { OnlineMode_OnClick(); });
+    DailyGiftButton->clicked.Add(this, [this] { DailyGift(); });
+    TeamButton->clicked.Add(this,
+                            [this] { MessageBox->Present(this, {.title = "FR.MsgNotice", .text = "FR.NoFeature"}); });
+}
+
+void MainUIScript::ShowIfNamed(Handle<GlobalGenericClass> panel) {
+    if (store.Chicking(keys::PlayerName)) {
+        panel->Show();
+    } else {
+        ShowMessageCreateOrLoadAccount();
+    }
+}
+
+void MainUIScript::OnlineMode_OnClick() {
+    SoundManager::PlayButtonSound();
+    if (KovatrimAPIServer::instance->DisplayName().empty()) {
+        ShowMessageCreateOrLoadAccount();
+        return;
+    }
+    GameManager::instance->GameMode = Enums::GameMode::Online;
+    BeforeStartOnlineUI->Show();
+}
+
+void MainUIScript::ButtonCoins() const {
+    for (const Handle<ui::Button> button : {RateUSButton, AdsButton, FollowButton}) {
+        button->GetObject().SetActive(true);
+    }
+}
+
+void MainUIScript::InitButton() const {
+    const DataInitialize::SettingServer& settings = DataInitialize::Get().SettingGame;
+    FaceBookText->SetText(settings.FacebookButton);
+    FaceBookLogin->GetObject().SetActive(!store.Chicking(keys::FacebookId) && settings.FacebookButton != "0");
+    FollowButton->GetObject().SetActive(settings.FollowButton);
+    AdsButton->GetObject().SetActive(settings.GiftButton);
+    DailyGiftButton->GetObject().SetActive(true);
+}
 
 bool MainUIScript::IsAwaitingAnswer() const {
     const auto isUp = [](const Handle<Object>& screen) { return screen && screen->IsActive(); };
-    return (MessageBox && MessageBox->IsShown()) || isUp(PrivacyUI) || isUp(AccountUI) || isUp(UserUI);
+    return MessageBox->IsShown() || isUp(PrivacyUI) || isUp(AccountUI) || isUp(UserUI);
+}
+
+void MainUIScript::ShowMessageCreateOrLoadAccount() {
+    const auto answer = [this](std::function<void()> action) {
+        return [this, action] {
+            MessageBoxBackGround->colour = BlackColorWithAlpha;
+            action();
+        };
+    };
+    MessageBoxBackGround->colour = BlackColor;
+    MessageBox->Present(this, {.title = "FR.MsgAttention",
+                               .text = "FR.NoAccont",
+                               .ok = "FR.MsgCreate",
+                               .cancel = "FR.Msglogin",
+                               .onOk = answer([this] { UserUI->SetActive(true); }),
+                               .onCancel = answer([] { DataInitialize::Get().RecoverAccount(); }),
+                               .backKeyCloses = false});
+}
+
+void MainUIScript::OnPlayerNamed() {
+    UserUI->SetActive(false);
+    ProfileUI->SetActive(false);
+    HeaderUI::instance->FullInformationHeaderUI();
+}
+
+void MainUIScript::SetPlayerStage() {
+    const std::string id = CharacterOnStage();
+    const Object& marker = *ManagerMainScript::instance->PostionPlayer;
+    Character->picture = ImageContainer::Get().RetunSpriteReward(id);
+    if (Player) {
+        Player->Destroy();
+    }
+    Player = World::Instantiate(std::string(kStageTemplates) + id,
+                                {.position = marker.Position(), .rotation = marker.Rotation()});
+}
+
+void MainUIScript::FB_Getfriends() {
+    SoundManager::PlayButtonSound();
+}
+
+void MainUIScript::ShowTutorial() {
+    SoundManager::PlayButtonSound();
+}
+
+void MainEndlessUIScript::OnStart() {
+    EndlessButton->clicked.Add(this, [] {
+        GameManager::instance->GameMode = Enums::GameMode::Endless;
+        SoundManager::Get().MainSound->Stop();
+        KovatrimAPIServer::LoadChosenCity();
+    });
+}
+
+void MainEndlessUIScript::ConnectByInternet() {
+    MessageBox->Present(this, {.title = "FR.MsgConnectivity", .text = "FR.NoInternet", .ok = "FR.MsgClose"});
 }
 
 } // namespace strivane

@@ -1,32 +1,178 @@
 #pragma once
 
+#include "core/enums.h"
+#include "platform/base/colour.h"
 #include "platform/scene/component.h"
 
 namespace strivane {
 
+namespace ui {
+class Button;
+class Graphic;
+class Image;
+class Text;
+} // namespace ui
+class GlobalGenericClass;
 class MessageUI;
 class UITutorialManager;
 
-/// The hub of "Main", through which the rest of the game reaches the menu's panels.
+/// The hub of "Main". It wires the menu's buttons, shows what is due when the menu opens, and is how the rest of the
+/// game reaches the menu's panels. Offline it only puts a runner on the stage.
 class MainUIScript : public Component {
 public:
     static inline Handle<MainUIScript> instance;
 
-    Handle<MessageUI> MessageBox;
-    Handle<Object> PrivacyUI;
-    Handle<Object> AccountUI;
+    // Buttons
+
+    Handle<ui::Button> StoreButton;
+    Handle<ui::Button> OnlineModeButton;
+    Handle<ui::Button> FriendModeButton;
+    Handle<ui::Button> DailyEventButton;
+    Handle<ui::Button> FaceBookLogin;
+    Handle<ui::Button> CharacterButton;
+    Handle<ui::Button> PowerButton;
+    Handle<ui::Button> TeamButton;
+    Handle<ui::Button> RateUSButton;
+    Handle<ui::Button> FollowButton;
+    Handle<ui::Button> AdsButton;
+    Handle<ui::Button> DailyGiftButton;
+    Handle<ui::Text> FaceBookText;
+    Handle<ui::Button> FaceBookGetFrinds;
+    Handle<Object> HourHandClock;
+
+    // The views of the two daily locks
+
+    Handle<ui::Text> DailyEventTxt;
+    Handle<Object> DailyEventClock;
+    /// The gift button's two looks, and the places that it takes in them.
+    Handle<Object> DailyGiftNow;
+    Handle<Object> DailyGiftNext;
+    Handle<Object> EnableDailyGift;
+    Handle<Object> DisplayDailyGift;
+    Handle<ui::Text> DailyGiftText;
+
+    // The profile's panels
+
     Handle<Object> UserUI;
+    Handle<Object> ProfileUI;
+    Handle<Object> PrivacyUI;
+
+    // The account's panels
+
+    Handle<GlobalGenericClass> SettingUI;
+    Handle<Object> AccountUI;
+
+    // The shop's panels
+
+    Handle<GlobalGenericClass> StoreUI;
+    Handle<GlobalGenericClass> PowerUI;
+    Handle<Object> StartUpUI;
+
+    // The panels of the ladder, the calendar and the league
+
+    Handle<GlobalGenericClass> DailyChallengeUI;
+    Handle<GlobalGenericClass> DailyGiftUI;
+    Handle<GlobalGenericClass> BeforeStartOnlineUI;
+
+    // Friends and their challenges
+
+    Handle<GlobalGenericClass> FriendUI;
+
+    // Small panels
+
+    Handle<GlobalGenericClass> RateusUI;
+    Handle<GlobalGenericClass> FollowUI;
+    Handle<GlobalGenericClass> GiftUI;
+    Handle<GlobalGenericClass> SelectLevelUI;
+
+    Handle<MessageUI> MessageBox;
+    /// What dims the menu behind the box: all of it behind the account prompt, otherwise part of it.
+    Handle<ui::Graphic> MessageBoxBackGround;
+    Colour BlackColor = kBlack;
+    Colour BlackColorWithAlpha = kBlack;
+
+    /// The selected character's portrait, and its figure on the stage.
+    Handle<ui::Image> Character;
+    Handle<Object> Player;
     /// The overlay tutorial, while it runs.
     Handle<UITutorialManager> UiTutorialManager;
 
     /// Whether one of the menu's prompts is up; the back key then does not ask about quitting.
     bool IsAwaitingAnswer() const;
+    void ShowMessageCreateOrLoadAccount();
+    /// The back end has the player's new name.
+    void OnPlayerNamed();
+    void OnlineMode_OnClick();
+    void SetPlayerStage();
     /// Builds a running overlay anew, in the current language.
-    void ReloadUITutorial() {}
+    void ReloadUITutorial();
 
-    void OnStart() override { instance = this; }
+    // The daily locks
 
-    STRIVANE_FIELDS(MainUIScript, MessageBox, PrivacyUI, AccountUI, UserUI)
+    static Enums::DailyStatus OpenLockDailyChallenge();
+    static Enums::DailyStatus OpenLockGift();
+    void DailyChallengeStatus();
+    void DailyChallengeLock();
+    void DailyGiftStatus();
+    /// The gift button's action.
+    void DailyGift();
+    /// Shows the time until the next gift.
+    void NextGiftAfterTakeGift();
+
+    // No button of the menu has these.
+
+    static void FB_Getfriends();
+    static void ShowTutorial();
+    static void TutorialDailyChallenge() {}
+
+    void OnStart() override;
+    void OnDisabled() override;
+
+    // clang-format off
+    STRIVANE_FIELDS(MainUIScript,
+        StoreButton, OnlineModeButton, FriendModeButton, DailyEventButton, FaceBookLogin, CharacterButton, PowerButton,
+        TeamButton, RateUSButton, FollowButton, AdsButton, DailyGiftButton, FaceBookText,
+        DailyEventTxt, DailyEventClock, DailyGiftNow, DailyGiftNext, EnableDailyGift, DisplayDailyGift, DailyGiftText,
+        UserUI, ProfileUI, PrivacyUI,
+
+        SettingUI, AccountUI,
+
+        StoreUI, PowerUI, StartUpUI,
+
+        DailyChallengeUI, DailyGiftUI, BeforeStartOnlineUI,
+
+        FriendUI,
+
+        RateusUI, FollowUI, GiftUI, SelectLevelUI,
+        MessageBox, MessageBoxBackGround, BlackColor, BlackColorWithAlpha, Character)
+    // clang-format on
+
+private:
+    void WireButtons();
+    /// Shows the panel to a player who has a name, and the account prompt to one who has none.
+    void ShowIfNamed(Handle<GlobalGenericClass> panel);
+    void ButtonCoins() const;
+    void InitButton() const;
+    void ShowGiftLook(bool available, const Object& place) const;
+
+    void StartTutorials();
+    static void WhenIsTutorialEnabled();
+    static bool HasInGameUITurotial();
+    void SetUpUITutorial();
+};
+
+/// The button of the endless run, which is in the city that was chosen last.
+class MainEndlessUIScript : public Component {
+public:
+    Handle<ui::Button> EndlessButton;
+    Handle<MessageUI> MessageBox;
+
+    /// Tells the player that there is no connection.
+    void ConnectByInternet();
+
+    void OnStart() override;
+
+    STRIVANE_FIELDS(MainEndlessUIScript, EndlessButton, MessageBox)
 };
 
 } // namespace strivane

@@ -37,9 +37,8 @@ KovatrimAPIServer& Server() {
 
 void RequestOffer(const char* id, bool& wanted, void (KovatrimAPIServer::*onListing)(const StoreListing&) const) {
     if (wanted) {
-        BackEnd::Get().Send(
-            Server().Chain(), StoreRequest{titles::Category, id}, std::bind_front(onListing, &Server()),
-            [&wanted](const BackEndError&) { wanted = false; });
+        BackEnd::Get().Send(Server().Chain(), StoreRequest{titles::Category, id}, std::bind_front(onListing, &Server()),
+                            [&wanted](const BackEndError&) { wanted = false; });
     }
 }
 

@@ -66,7 +66,8 @@ public:
     void OnStart() override;
 
     STRIVANE_FIELDS(InitializeGame, Data, VerstionTxt, ConnectionTxt, InitializerLoading, InitializerborderLoading,
-                    companeylogo, LoadingText, LoadingSizeText, PushServiceStarter, OwnPushServiceStarter, SliderToStart)
+                    companeylogo, LoadingText, LoadingSizeText, PushServiceStarter, OwnPushServiceStarter,
+                    SliderToStart)
 
 private:
     void LoadWebData();
