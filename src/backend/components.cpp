@@ -1,5 +1,6 @@
 #include "backend/components.h"
 
+#include "backend/ads_manager.h"
 #include "backend/api_server.h"
 #include "backend/cloud_save.h"
 #include "backend/connection_probe.h"
@@ -12,6 +13,7 @@ namespace strivane {
 
 void RegisterBackendComponents(ComponentRegistry& registry) {
     registry.Add<KovatrimAPIServer, KovatrimAPISaveLoad, KovatrimAPILeaderBored, KovatrimAPIGroups, ConnectionAPI>();
+    registry.Add<AdsManager, AddHelper, KovatrimAdsHelper, SecondAdsHelper>();
 }
 
 } // namespace strivane

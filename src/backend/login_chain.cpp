@@ -1,3 +1,4 @@
+#include "backend/ads_manager.h"
 #include "backend/api_server.h"
 #include "backend/cloud_save.h"
 #include "core/const_variable.h"
@@ -157,6 +158,7 @@ void KovatrimAPIServer::OnCombinedInfo(const CombinedInfo& info) {
     InitializeGame::instance->CallOffer();
     GetFriendsList();
     GameManager::instance->TypeConnection = Enums::TypeConnectionsGame::Online;
+    AdsManager::instance->IniAds();
     analytics::CheckDependencies([] { analytics::SetCollectionEnabled(true); });
 }
 

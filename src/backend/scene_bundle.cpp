@@ -42,13 +42,22 @@ bool MountCity(std::string_view fileName) try {
     return false;
 }
 
+/// A new version of the city comes under a new name, and would otherwise leave the old file behind.
+void ForgetOlderCity(std::string_view fileName) {
+    constexpr const char* kCachedCityKey = "CachedCity";
+    if (const auto older = GameManager::Scurity.ReadText(kCachedCityKey); older && *older != fileName) {
+        DataFolder::Get().Remove(*older);
+    }
+    GameManager::Scurity.Writing(kCachedCityKey, fileName);
+}
+
 /// Mounts a download, and only then caches it.
 bool AdoptDownload(std::string_view bytes, std::string_view fileName) {
     const DataFolder& folder = DataFolder::Get();
     const bool mounted = folder.Write(kUncheckedFile, bytes) && MountCity(kUncheckedFile);
     folder.Remove(kUncheckedFile);
-    if (mounted && !folder.Write(fileName, bytes)) {
-        LogWarning("The city could not be kept, and will be fetched again at the next start");
+    if (mounted && folder.Write(fileName, bytes)) {
+        ForgetOlderCity(fileName);
     }
     return mounted;
 }

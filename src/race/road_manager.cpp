@@ -1,5 +1,6 @@
 #include "race/road_manager.h"
 
+#include "backend/ads_manager.h"
 #include "core/game_manager.h"
 #include "platform/scene/world.h"
 #include "race/hazards/destroy_barrier.h"
@@ -43,6 +44,9 @@ void RoadManager::OnLoaded() {
 }
 
 void RoadManager::OnStart() {
+    if (!GameManager::instance->IsOffline()) {
+        AdsManager::instance->IniAds();
+    }
     if (PlayerControl_Manager::IsTutorialRace() && GameManager::CurrentScene == Enums::Scean::Basic) {
         LayTutorialCourse();
         return;

@@ -141,8 +141,10 @@ void InitializeGame::GoToSceanMain() {
 }
 
 void InitializeGame::LoginServer() {
-    const LoginRequest request{
-        .CustomId = ScurityCore::Installation::IdDevice(), .CreateAccount = true, .TitleId = titles::TitleId};
+    const LoginRequest request{.CustomId = ScurityCore::Installation::IdDevice(),
+                               .CreateAccount = true,
+                               .TitleId = titles::TitleId,
+                               .CountryCode = Device::CountryCode()};
     BackEnd::Get().Send(
         Server().Chain(), request, [](const LoginResult& login) { Server().OnLoginSuccess(login); },
         [](const BackEndError& error) { Server().OnLoginFailure(error); });

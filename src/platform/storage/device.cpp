@@ -73,6 +73,13 @@ std::string Device::SystemLanguage() {
     return "Unknown";
 }
 
+std::string Device::CountryCode() {
+    const std::string_view locale = LocaleName().substr(0, LocaleName().find_first_of(".@"));
+    const std::string_view code = locale.substr(locale.find('_') + 1);
+    return std::string(code.size() == 2 && code.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == code.npos ? code
+                                                                                                             : "");
+}
+
 std::string Device::OperatingSystem() {
     const utsname names = SystemNames();
     return fmt::format("{} {} {}", names.sysname, names.release, names.machine);

@@ -20,6 +20,8 @@ public:
 
     /// The English name of the user's language, such as "Turkish", or "Unknown".
     static std::string SystemLanguage();
+    /// The two capitals of the user's country, by their locale; empty when that names none.
+    static std::string CountryCode();
     /// Such as "Linux 6.1.0 x86_64".
     static std::string OperatingSystem();
     static std::string Name();
