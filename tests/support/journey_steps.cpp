@@ -1,0 +1,36 @@
+#include "support/journey_steps.h"
+
+#include <fmt/core.h>
+
+namespace strivane::test {
+
+std::vector<std::string> On(const TestServer& server) {
+    return {"--server", server.Url()};
+}
+
+void PassFirstScreens(DrivenGame& game) {
+    game.Run("tap PrivacyBtn\n until tappable englishButton\n tap englishButton");
+}
+
+void CreateProfile(DrivenGame& game, std::string_view name) {
+    game.Run(fmt::format(R"(
+        tap "Create"
+        tap UserUI/Dialog/Content/Username
+        type {}
+        tap FemaleButton
+        tap SaveButton
+        until gone UserUI
+    )",
+                         name));
+}
+
+void ReachMenu(DrivenGame& game, std::string_view name) {
+    PassFirstScreens(game);
+    game.Run("until scene Main");
+    CreateProfile(game, name);
+    if (game.Shows("RewardButton")) {
+        game.Run("tap RewardButton");
+    }
+}
+
+} // namespace strivane::test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "support/driven_game.h"
+#include "support/test_server.h"
+
+// The stretches that many journeys share.
+
+namespace strivane::test {
+
+/// Server settings for a journey that is not about the tutorials.
+inline constexpr const char* kNoTutorials = "titleData: {IsTutorial: 0}";
+
+/// The arguments of a game that plays on this server.
+std::vector<std::string> On(const TestServer& server);
+
+/// On a fresh data folder: accepts the notice and picks English.
+void PassFirstScreens(DrivenGame& game);
+/// At the account prompt: creates a profile.
+void CreateProfile(DrivenGame& game, std::string_view name);
+/// From a fresh data folder to the main menu, with a name and the starter gift claimed. The tutorials must be off.
+void ReachMenu(DrivenGame& game, std::string_view name);
+
+} // namespace strivane::test
