@@ -1,3 +1,4 @@
+#include "race_bench.h"
 #include "server_bench.h"
 
 #include <CLI/CLI.hpp>
@@ -10,6 +11,12 @@ int main(int argc, char** argv) try {
     CLI::App program("Measures Strivane's speed.", "strivane-bench");
     program.require_subcommand(1)->fallthrough();
     program.add_flag("--json", json, "Print one JSON object in place of the table");
+
+    int endlessMinutes = 60;
+    CLI::App* race =
+        program.add_subcommand("race", "Run a bot race on each map, drawn and undrawn, and an endless run");
+    race->add_option("--endless", endlessMinutes, "Minutes of game time to run; 0 for none")->check(CLI::Range(0, 600));
+    race->callback([&] { report = MeasureRaces(endlessMinutes); });
 
     ServerLoad load;
     CLI::App* server = program.add_subcommand("server", "Put one server on loopback under all its loads at once");

@@ -1,5 +1,6 @@
 #include "race/hazards/destroy_barrier.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/base/random.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
@@ -35,6 +36,9 @@ void DestroyBarrier::OnStart() {
 void DestroyBarrier::DestroyObjs() {
     if (std::exchange(IsDestroied, true)) {
         return;
+    }
+    if (auto* crash = GetObject().Get<AudioSource>()) {
+        crash->Play();
     }
     SetLoose(true);
     for (const TrapObj& piece : _objects) {

@@ -30,6 +30,9 @@ namespace {
 constexpr float kLostHeight = -50;
 constexpr float kRescueHeight = 5;
 constexpr float kRescueProtection = 2;
+/// Distances ahead of the camera. The tag of a runner close behind would cover the player's own, so it shrinks away.
+constexpr float kTagGoneAt = 3.4f;
+constexpr float kTagWholeAt = 4.3f;
 constexpr int kBlendSteps = 1000;
 
 } // namespace
@@ -164,8 +167,9 @@ void PlayerControl::OnFrame() {
         VerticalVelocity -= Gravity * Clock::Delta();
     }
     if (PlayerCanvas->IsActive() && camera_monotring::Instance) {
-        const Vec3 eye = camera_monotring::Instance->GetObject().Position();
-        PlayerCanvas->SetRotation(LookRotation(PlayerCanvas->Position() - eye));
+        const Vec3 sight = PlayerCanvas->Position() - camera_monotring::Instance->GetObject().Position();
+        PlayerCanvas->SetRotation(LookRotation(sight));
+        PlayerCanvas->SetLocalScale(glm::smoothstep(kTagGoneAt, kTagWholeAt, -sight.z));
     }
     const Vec3 position = GetObject().Position();
     IsChangingLine = GameManager::instance->LineDistance < std::abs(PlayerPosLine - position.x);

@@ -54,6 +54,7 @@ public:
     float Gravity = 12;
     /// Left foot, right foot, win, loss, -, jump, -, hit.
     std::vector<AudioClip> audioClip;
+    AudioClip SlideSound;
     /// Shown while the turbo lasts.
     Handle<Object> TurboTrail;
 
@@ -192,7 +193,7 @@ public:
     STRIVANE_FIELDS(PlayerControl, JumpingDuration, SlidingDuration, SpinningDuration, HidingDuration,
                     SteppingOnBombDuration, HittingByDroneDuration, PlayerTurboDuration, HitByShadowDuration,
                     PlayerTopSpeed, LineChangeSpeed, JumpHeight, SpeedIncreasing, ShieldDuration, TrapZPosition,
-                    Gravity, audioClip, TurboTrail)
+                    Gravity, audioClip, SlideSound, TurboTrail)
 
 private:
     /// Places in `audioClip`.

@@ -72,6 +72,7 @@ void PlayerControl::Slide() {
 Task PlayerControl::Sliding() {
     IsSliding = true;
     Animate(AnimationBool::IsSliding, true);
+    _audioSource->PlayOneShot(SlideSound);
     ResizeColliders();
     co_await Seconds(SlidingDuration);
     IsSliding = false;

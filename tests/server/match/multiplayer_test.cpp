@@ -1,7 +1,7 @@
-#include "match_fixture.h"
 #include "platform/services/multiplayer.h"
 #include "platform/services/network_view.h"
 #include "support/engine_fixture.h"
+#include "support/match_fixture.h"
 
 namespace strivane::test {
 namespace {

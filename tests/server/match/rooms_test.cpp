@@ -1,5 +1,5 @@
-#include "match_fixture.h"
 #include "platform/net/match_connection.h"
+#include "support/match_fixture.h"
 
 namespace strivane::test {
 namespace {

@@ -1,0 +1,145 @@
+#include "game_support/race_fixture.h"
+#include "platform/scene/world.h"
+#include "platform/services/back_end.h"
+#include "platform/services/multiplayer.h"
+#include "race/friend_referee.h"
+#include "race/hazards/destroy_barrier.h"
+#include "support/match_fixture.h"
+
+namespace strivane::test {
+namespace {
+
+using namespace wire::match;
+using testing::ElementsAre;
+
+/// A friend race between the game and a bare phone, "Ada", that says whatever the test tells it to.
+class FriendRace : public MatchSetting, public RaceFixture {
+protected:
+    FriendRace() : RaceFixture([this](EngineOptions& chosen) { chosen.server = server.Url(); }) {}
+
+    void Begin(bool isMaster) {
+        StartOnEmptyRoad({.mode = Enums::GameMode::Endless});
+        Game().PlayerGO->Destroy();
+        Game().GameMode = Enums::GameMode::Friend;
+        Game().IsOnline = true;
+        Race().EmojiCount = 4;
+        FriendReferee::Instance->Verdict.Add(Race(), [this](bool won) { verdicts.push_back(won); });
+        Race().OpponentEmoji.Add(Race(), [this](int) { ++emojis; });
+        network.AllowTemplates(Race(), [](const std::string&, const RoomPlayer&) { return true; });
+
+        std::string myId;
+        BackEnd::Get().Send(Race(), LoginRequest{.CustomId = "beas-own-device", .CreateAccount = true},
+                            [&](const LoginResult& login) {
+                                myId = login.PlayerId;
+                                network.Connect("v1", "Bea");
+                            });
+        Await([&] { return network.IsInLobby(); });
+        ada = isMaster ? &InLobby("Ada") : &Hosting("Ada");
+        network.JoinOrCreateRoom(isMaster ? myId : ada->RoomName(), OpenRoom(kSubway));
+        Await([&] { return network.IsInRoom(); });
+        ada->JoinOrCreateRoom(network.RoomName(), {});
+        Await([&] { return network.PlayerCount() == 2 && ada->PlayerCount() == 2; });
+
+        mine = {network.LocalPlayer()->actor, 1, 0};
+        hers = {ada->LocalPlayer()->actor, 1, 0};
+        network.Instantiate("Prefab/boy1", PlayerControl::StartPosition(1)).Require<PlayerControl>().PlaceAtStart(1);
+        ada->Relay(Create{.serial = 1, .path = "Prefab/girl1", .position = {-2, 0, -25}});
+        Await([] { return bool(Game().OpponentGO); });
+        Step(3);
+    }
+
+    /// Game time stands still meanwhile, so nothing depends on how long the network takes.
+    void Await(const std::function<bool()>& condition) {
+        ASSERT_TRUE(Eventually([&] {
+            engine->Advance(0);
+            if (ada != nullptr) {
+                ada->Poll();
+            }
+            return condition();
+        }));
+    }
+
+    /// Returns when the game has dealt with the call.
+    void AdaCalls(ViewId view, std::string name, std::vector<Value> arguments = {}) {
+        ada->Relay(Call{0, RpcTarget::Others, view, std::move(name), std::move(arguments)});
+        ada->Relay(Call{0, RpcTarget::Others, hers, "RPC_ShowEmojiToOtherPlayer", {0}});
+        Await([&, before = emojis] { return emojis > before; });
+    }
+
+    Multiplayer& network = Multiplayer::Get();
+    Phone* ada = nullptr;
+    ViewId mine;
+    ViewId hers;
+    std::vector<bool> verdicts;
+    int emojis = 0;
+};
+
+TEST_F(FriendRace, ActionsTravelBothWaysAndOnlyTheOwnerSteers) {
+    Begin(true);
+    Local().Slide();
+    EXPECT_TRUE(Local().IsSliding);
+    Await([&] { return ada->lastCall.name == "RPC_Slide"; });
+    Rival().Spin();
+    EXPECT_FALSE(Rival().IsSpinning);
+
+    AdaCalls(hers, "RPC_Hit", {true, 0.7f, 1, 1});
+    EXPECT_TRUE(Rival().IsHitting);
+    EXPECT_TRUE(Road().PatternsList[1].Traps[1]->IsDestroied);
+
+    AdaCalls(hers, "RPC_DroneFire");
+    ASSERT_TRUE(StepUntil([] { return Local().IsHitting; }));
+    Await([&] { return ada->lastCall.name == "RPC_DroneHitAttack"; });
+    EXPECT_EQ(ada->lastCall.view, mine);
+    StepSeconds(21);
+    AdaCalls(hers, "RPC_DroneFire");
+    EXPECT_FALSE(World::Find("Drone"));
+}
+
+TEST_F(FriendRace, CallsThatNoHonestPhoneMakesAreDropped) {
+    Begin(false);
+    AdaCalls(mine, "RPC_StepOnBomb");
+    AdaCalls(mine, "RPC_ChangeLine", {1});
+    AdaCalls(hers, "RPC_ChangeLine", {std::numeric_limits<int>::max()});
+    AdaCalls(hers, "RPC_Hit", {true, 0.7f, 900, 0});
+    AdaCalls(hers, "RPC_Hit", {true, 0.7f, 0, 2});
+    AdaCalls(hers, "RPC_Hit", {true, -1.0f, -1, -1});
+    AdaCalls(hers, "RPC_BigCarHitAffect", {5000.0f});
+    EXPECT_FALSE(Local().IsHitting || Rival().IsHitting);
+    EXPECT_EQ(Local().ActualLine, 1);
+    const int before = emojis;
+    AdaCalls(hers, "RPC_ShowEmojiToOtherPlayer", {4});
+    AdaCalls(hers, "RPC_Spin");
+    EXPECT_EQ(emojis, before + 2);
+}
+
+/// Who is the master, and whether each phone saw the game's runner cross first.
+struct Finish {
+    bool isMaster;
+    bool firstHere;
+    bool firstThere;
+    bool wins;
+};
+
+class FriendFinish : public FriendRace, public testing::WithParamInterface<Finish> {};
+
+TEST_P(FriendFinish, ThereIsOneVerdictAndTheMasterKeepsADeadHeat) {
+    const auto [isMaster, firstHere, firstThere, wins] = GetParam();
+    Begin(isMaster);
+    (firstHere ? Local() : Rival()).Win();
+    (firstHere ? Rival() : Local()).Win();
+    StepSeconds(0.5);
+    AdaCalls(firstThere ? mine : hers, "TellFriendIWin");
+    StepSeconds(2);
+    EXPECT_THAT(verdicts, ElementsAre(wins));
+    if (wins) {
+        Await([&] { return ada->lastCall.name == "TellFriendIWin" && ada->lastCall.view == mine; });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FriendFinish,
+                         testing::Values(Finish{true, true, false, true}, Finish{false, true, false, false},
+                                         Finish{false, true, true, true}, Finish{true, false, false, false},
+                                         Finish{true, false, true, true}));
+
+} // namespace
+} // namespace strivane::test
