@@ -36,6 +36,11 @@ void Enter(const PracticeRace& race) {
         DataInitialize::Get().FullInfoRandomAI(race.mode == Enums::GameMode::DailyEvent);
     }
 
+    if (const API::Level* level = DataInitialize::Get().CurrentDailyLevel();
+        level != nullptr && race.mode == Enums::GameMode::DailyEvent) {
+        game.Level = *level;
+    }
+
     const Handle<PlayerControl_Manager> lastRace = PlayerControl_Manager::Instance;
     World::LoadScene(race.map);
     World::Get().LoadRequestedScene();

@@ -1,12 +1,17 @@
 #include "economy/components.h"
 
 #include "economy/economy_script.h"
+#include "economy/reward_preview.h"
 #include "platform/scene/component_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace strivane {
 
 void RegisterEconomyComponents(ComponentRegistry& registry) {
     registry.Add<EconomyScript>();
+    registry.Add<GiftItem, YouWillGetUIScript>();
 }
 
 } // namespace strivane

@@ -1,14 +1,25 @@
 #include "race/components.h"
 
+#include "economy/reward_preview.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 #include "race/cameras.h"
+#include "race/finish/finish_line.h"
+#include "race/finish/finish_screen.h"
+#include "race/finish/result_card.h"
+#include "race/finish/result_panel.h"
 #include "race/friend_referee.h"
 #include "race/hazards/bomb_manager.h"
 #include "race/hazards/destroy_barrier.h"
 #include "race/hazards/speed_zone.h"
 #include "race/hazards/trap_generator.h"
 #include "race/hazards/trap_setting.h"
+#include "race/hud/endless_hud.h"
+#include "race/hud/race_hud.h"
+#include "race/hud/race_screens.h"
 #include "race/powers/drone_script.h"
 #include "race/powers/shadow_script.h"
 #include "race/powers/streamers.h"
@@ -31,6 +42,8 @@ void RegisterRaceComponents(ComponentRegistry& registry) {
     registry.Add<TrapSetting, DestroyBarrier, ControlPlayerSpeed, BombManager, TrapGenerator>();
     registry.Add<DroneScript, DroneRocket, ShadowScript, PositionStreamer, AnimationStreamer>();
     registry.Add<FlashFrontLightScript, FlashLightBackCarScript, TramAnimation, TramPoint, moveTrain, Game>();
+    registry.Add<ManagersUI, CountdownSounds, InGameOnlineUIScript, InGameEndLessUI>();
+    registry.Add<FinishLineScript, FinishGameUIScript, ResultUIScript, ResultMatchUIScript>();
 }
 
 } // namespace strivane

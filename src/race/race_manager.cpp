@@ -3,9 +3,9 @@
 #include "core/data_initialize.h"
 #include "core/game_manager.h"
 #include "core/logger.h"
+#include "online/match_room.h"
 #include "platform/base/random.h"
 #include "platform/scene/world.h"
-#include "platform/services/multiplayer.h"
 #include "race/runner/bot_driver.h"
 #include "race/runner/player_control.h"
 #include "race/runner/touch_control.h"
@@ -115,7 +115,7 @@ void PlayerControl_Manager::FaddingInSoundStartingGame() const {
 void PlayerControl_Manager::OnDisabled() {
     const GameMode mode = GameManager::instance ? GameManager::instance->GameMode : GameMode::None;
     if (mode == GameMode::Friend || mode == GameMode::Online) {
-        Multiplayer::Get().LeaveRoom();
+        SyncSceneScript::LeaveMatch();
     }
 }
 

@@ -2,11 +2,12 @@
 
 #include "platform/scene/component_registry.h"
 #include "tutorials/overlay_tutorial.h"
+#include "tutorials/race_tutorial.h"
 
 namespace strivane {
 
 void RegisterTutorialComponents(ComponentRegistry& registry) {
-    registry.Add<UITutorialManager>();
+    registry.Add<InGameTutorialManager, UITutorialManager>();
 }
 
 } // namespace strivane

@@ -188,8 +188,8 @@ constexpr Command kCommands[] = {
     {"pref KEY", "print the stored value", Pref},
     {"where NAME", "print the object's position", Where},
     {"autopilot on|off", "let the bot driver steer the local runner, in this race and later ones", Autopilot},
-    {"race Game|Istanbul [endless]", "go straight to the start line, with no menus and no countdown", Race},
-    {"go", "start that race", Go},
+    {"race Game|Istanbul [endless|daily]", "go straight to the start line, with no menus", Race},
+    {"go [countdown]", "start that race, at once or after its countdown", Go},
     {"warp DISTANCE", "put the runners this far down the road", Warp},
 };
 

@@ -4,6 +4,7 @@
 #include "core/game_manager.h"
 #include "platform/data/data_node.h"
 #include "race/cameras.h"
+#include "race/hud/race_hud.h"
 #include "race/race_manager.h"
 
 namespace strivane {
@@ -29,10 +30,11 @@ void Autopilot(Words& words, Stepper& stepper) {
 void Race(Words& words, Stepper& stepper) try {
     PracticeRace race{.map = words.Word("the map")};
     if (!words.AtEnd()) {
-        if (words.Rest() != "endless") {
-            throw CommandError("only 'endless' may follow the map");
+        const std::string mode = words.Rest();
+        if (mode != "endless" && mode != "daily") {
+            throw CommandError("only 'endless' or 'daily' may follow the map");
         }
-        race.mode = Enums::GameMode::Endless;
+        race.mode = mode == "daily" ? Enums::GameMode::DailyEvent : Enums::GameMode::Endless;
     }
     Enter(race);
     stepper.Step();
@@ -41,9 +43,14 @@ void Race(Words& words, Stepper& stepper) try {
 }
 
 void Go(Words& words, Stepper& /*stepper*/) {
-    words.ExpectEnd();
     ExpectRace();
-    PlayerControl_Manager::Instance->IsRacing = true;
+    if (words.AtEnd()) {
+        PlayerControl_Manager::Instance->IsRacing = true;
+    } else if (words.Rest() == "countdown" && InGameOnlineUIScript::Instance) {
+        InGameOnlineUIScript::Instance->Animation123();
+    } else {
+        throw CommandError("only 'countdown' may follow, in a race with an opponent");
+    }
 }
 
 void Warp(Words& words, Stepper& stepper) {
