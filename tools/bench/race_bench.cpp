@@ -7,6 +7,7 @@
 #include "platform/data/resources.h"
 #include "platform/render/renderer.h"
 #include "race/race_manager.h"
+#include "race/road_manager.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,7 +56,8 @@ bool IsRaceOn() {
     if (Clock::Now() > kLongestRace) {
         throw std::runtime_error("nobody reached the finish");
     }
-    return PlayerControl_Manager::IsUnderWay();
+    return PlayerControl_Manager::IsUnderWay() &&
+           GameManager::instance->PlayerGO->Position().z > -RoadManager::Instance->MissionLength;
 }
 
 double TimeDrawnFrame() {

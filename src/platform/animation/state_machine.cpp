@@ -169,15 +169,20 @@ StateMachine ReadMachine(const DataNode& node) {
     return machine;
 }
 
+StateMachine ReadLoneClip(const std::string& name, const DataNode& node) {
+    StateMachine machine;
+    StateMachine::State& state = machine.states.emplace_back();
+    state.name = name;
+    state.variants.emplace_back().clip = Clip::Read(node);
+    return machine;
+}
+
 } // namespace
 
 std::shared_ptr<const StateMachine> StateMachine::Load(const DataNode& name) {
     return Resources::Get().Cached<const StateMachine>(name.AsText(), [&] {
         const DataNode& node = DocumentNamed(name);
-        StateMachine machine =
-            node.Find("states") != nullptr
-                ? ReadMachine(node)
-                : StateMachine{.states = {{.name = name.AsText(), .variants = {{Clip::Read(node)}}}}};
+        StateMachine machine = node.Find("states") != nullptr ? ReadMachine(node) : ReadLoneClip(name.AsText(), node);
         IndexJoints(machine);
         return std::make_shared<const StateMachine>(std::move(machine));
     });
