@@ -11,7 +11,11 @@ namespace {
 
 class Panels : public test::GameFixture {
 protected:
-    void EnterMenu() { EnterScene("Main", "[{name: Menu, MainUIScript: {}, HeaderUI: {}}]"); }
+    void EnterMenu() {
+        Game().TypeConnection = Enums::TypeConnectionsGame::Offline;
+        World::LoadScene("Main");
+        Step();
+    }
 
     GlobalGenericClass& MakePanel() {
         return Spawn("{active: false, GlobalGenericClass: {}}").Require<GlobalGenericClass>();

@@ -1,17 +1,9 @@
-#include "support/driven_game.h"
-#include "support/temp_dir.h"
+#include "support/journey_steps.h"
 
 #include <gtest/gtest.h>
 
 namespace strivane::test {
 namespace {
-
-constexpr const char* kMenuWithOpenPicker = R"(
-children:
-  - include: Core/GameManager
-    override: {SharedCanvas/LanguagePicker: {active: true}}
-  - {name: Menu, MainUIScript: {}, HeaderUI: {}}
-)";
 
 TEST(LanguageJourney, EachButtonOfThePickerTurnsTheQuitPromptToItsLanguage) {
     struct Choice {
@@ -24,12 +16,15 @@ TEST(LanguageJourney, EachButtonOfThePickerTurnsTheQuitPromptToItsLanguage) {
                               {"spanishButton", "Es", "No"},  {"portuguesButton", "Pt", "Não"},
                               {"russianButton", "Ru", "Нет"}, {"englishButton", "En", "No"}};
     const TempDir folder;
-    folder.Write("content/scenes/Main.yaml", kMenuWithOpenPicker);
+    const TestServer server(kNoTutorials);
 
     for (const Choice& choice : choices) {
         SCOPED_TRACE(choice.button);
-        DrivenGame game(folder / "player", {"--content", folder / "content", "--scene", "Main"});
-        game.Run("fits\n tap " + choice.button + "\n back\n until visible SharedMessage 1\n fits");
+        DrivenGame game(folder / choice.stored, On(server));
+        game.Run("fits\n tap PrivacyBtn\n fits\n tap " + choice.button + "\n until scene Main\n fits");
+        CreateProfile(game, choice.button);
+        ClaimStarterGift(game);
+        game.Run("fits\n back\n until visible SharedMessage 1\n fits");
         game.Run("tap \"" + choice.no + "\"\n until gone SharedMessage 1");
         EXPECT_EQ(game.Pref("Language"), choice.stored);
     }

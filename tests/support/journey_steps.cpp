@@ -14,7 +14,7 @@ void PassFirstScreens(DrivenGame& game) {
 
 void CreateProfile(DrivenGame& game, std::string_view name) {
     game.Run(fmt::format(R"(
-        tap "Create"
+        tap ButtonOk
         tap UserUI/Dialog/Content/Username
         type {}
         tap FemaleButton
@@ -24,13 +24,24 @@ void CreateProfile(DrivenGame& game, std::string_view name) {
                          name));
 }
 
+void ClaimStarterGift(DrivenGame& game) {
+    if (game.Shows("RewardButton")) {
+        game.Run("tap RewardButton");
+    }
+}
+
+void ReturnToMenu(DrivenGame& game) {
+    game.Run("until scene Main");
+    if (game.Shows("DailyGiftUI")) {
+        game.Run("back");
+    }
+}
+
 void ReachMenu(DrivenGame& game, std::string_view name) {
     PassFirstScreens(game);
     game.Run("until scene Main");
     CreateProfile(game, name);
-    if (game.Shows("RewardButton")) {
-        game.Run("tap RewardButton");
-    }
+    ClaimStarterGift(game);
 }
 
 } // namespace strivane::test

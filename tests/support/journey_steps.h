@@ -17,6 +17,9 @@ std::vector<std::string> On(const TestServer& server);
 void PassFirstScreens(DrivenGame& game);
 /// At the account prompt: creates a profile.
 void CreateProfile(DrivenGame& game, std::string_view name);
+void ClaimStarterGift(DrivenGame& game);
+/// A later start: waits for the menu, and closes the gift calendar if that has opened by itself.
+void ReturnToMenu(DrivenGame& game);
 /// From a fresh data folder to the main menu, with a name and the starter gift claimed. The tutorials must be off.
 void ReachMenu(DrivenGame& game, std::string_view name);
 

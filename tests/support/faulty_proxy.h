@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/net/descriptor.h"
+
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace strivane::test {
+
+/// Stands on loopback between a game and a server's HTTP port, and spoils the requests that it is told to.
+class FaultyProxy {
+public:
+    enum class Fault { None, Refuse, Nonsense, Stall };
+
+    explicit FaultyProxy(std::uint16_t serverPort);
+    ~FaultyProxy();
+
+    std::string Url() const;
+    /// From now on, for each request whose path or body holds this text.
+    void Spoil(std::string text, Fault fault);
+
+private:
+    void Accept();
+    void Serve(const Descriptor& client);
+
+    std::uint16_t _serverPort;
+    Descriptor _listener;
+    std::uint16_t _port = 0;
+    std::mutex _mutex;
+    std::string _text;
+    Fault _fault = Fault::None;
+    std::jthread _acceptor;
+};
+
+} // namespace strivane::test
