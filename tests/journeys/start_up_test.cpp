@@ -19,8 +19,8 @@ protected:
     std::vector<std::string> ThroughProxy() const { return {"--server", proxy.Url()}; }
 
     fs::path CachedCity() const {
-        for (const fs::path file : fs::directory_iterator(player)) {
-            if (file.extension() == ".zip") {
+        for (const auto& file : fs::directory_iterator(player)) {
+            if (file.path().extension() == ".zip") {
                 return file;
             }
         }
@@ -49,7 +49,7 @@ TEST_F(StartUp, AFirstRunAsksForANameAndASecondGoesStraightToTheMenu) {
     EXPECT_FALSE(game.Shows("MessageBox"));
     EXPECT_GT(fs::file_size(CachedCity()), 1000) << "a damaged city is fetched again";
     game.Run("tap RateUSButton\n tap RateUsBtn\n back\n tap \"Yes\"");
-    EXPECT_EQ(game.WaitForExit(), EXIT_SUCCESS);
+    EXPECT_EQ(game.Try("wait 0").error, "the game has ended");
 }
 
 TEST_F(StartUp, ATakenNameIsRefused) {

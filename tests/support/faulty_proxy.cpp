@@ -15,13 +15,13 @@ sockaddr_in Loopback(std::uint16_t port) {
 
 bool ReceiveMore(const Descriptor& socket, std::string& bytes) {
     std::array<char, 16384> buffer;
-    const ssize_t count = recv(socket.Get(), buffer.data(), buffer.size(), 0);
+    const ssize_t count = recv(socket.Number(), buffer.data(), buffer.size(), 0);
     bytes.append(buffer.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     return count > 0;
 }
 
 void SendAll(const Descriptor& socket, std::string_view bytes) {
-    send(socket.Get(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    send(socket.Number(), bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
 bool IsWhole(const std::string& request) {
@@ -39,8 +39,8 @@ FaultyProxy::FaultyProxy(std::uint16_t serverPort)
     sockaddr_in address = Loopback(0);
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(_listener.Get(), generic, size) != 0 || listen(_listener.Get(), SOMAXCONN) != 0 ||
-        getsockname(_listener.Get(), generic, &size) != 0) {
+    if (bind(_listener.Number(), generic, size) != 0 || listen(_listener.Number(), SOMAXCONN) != 0 ||
+        getsockname(_listener.Number(), generic, &size) != 0) {
         throw std::system_error(errno, std::generic_category(), "the proxy's port");
     }
     _port = ntohs(address.sin_port);
@@ -48,7 +48,7 @@ FaultyProxy::FaultyProxy(std::uint16_t serverPort)
 }
 
 FaultyProxy::~FaultyProxy() {
-    shutdown(_listener.Get(), SHUT_RDWR);
+    shutdown(_listener.Number(), SHUT_RDWR);
 }
 
 std::string FaultyProxy::Url() const {
@@ -63,7 +63,7 @@ void FaultyProxy::Spoil(std::string text, Fault fault) {
 
 void FaultyProxy::Accept() {
     std::vector<std::jthread> servers;
-    for (int client; (client = accept4(_listener.Get(), nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+    for (int client; (client = accept4(_listener.Number(), nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
         servers.emplace_back([this, client] { Serve(Descriptor(client)); });
     }
 }
@@ -88,7 +88,7 @@ void FaultyProxy::Serve(const Descriptor& client) {
     } else {
         const Descriptor server(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
         const sockaddr_in address = Loopback(_serverPort);
-        if (connect(server.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        if (connect(server.Number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
             SendAll(server, request.insert(request.find("\r\n"), "\r\nConnection: close"));
             for (std::string reply; ReceiveMore(server, reply); reply.clear()) {
                 SendAll(client, reply);
