@@ -12,6 +12,9 @@
 namespace strivane {
 
 class DataInitialize;
+class FirendItemsUI;
+class ItemsSearchUI;
+class Wording;
 
 /// The game's client of the back end and of the web API. It runs the login chain, keeps the server clock, and holds
 /// what the server has said of this player. Its source files are one to a topic, in the order of the sections here.
@@ -37,6 +40,8 @@ public:
     KovatrimFriend::APIFriend FriendSubServer;
     /// The friend match that is being set up or played.
     std::optional<KovatrimFriend::Challengefriend> SelectedFriend;
+    /// The search row whose player is being added.
+    Handle<ItemsSearchUI> CashItemSearch;
 
     const std::string& PlayerId() const { return InfoPlayerPayload.Profile.PlayerId; }
     /// The name in the player's back-end profile; empty until there is one.
@@ -105,17 +110,43 @@ public:
     void UpdateNamePlayer();
     void UpdateNamePlayer(std::string Id, std::string Name);
     void UpdateNamePlayer(std::string Id, std::string NewId, std::string Name);
-    void ConnectWithSubServer(Enums::FriendAndChallenge order, std::string friendId, std::string friendName);
+    /// `onAnswered` runs once the web API has replied.
+    void ConnectWithSubServer(Enums::FriendAndChallenge order, std::string friendId, std::string friendName,
+                              std::function<void()> onAnswered = {});
 
     // Friends
 
+    /// Puts a copy of `item`, filled with the player of exactly this name, under `Container`; or shows `NoPlayerFound`.
+    void ResultSearch(std::string displayname, Handle<ItemsSearchUI> item, Handle<Object> Container,
+                      Handle<Object> NoPlayerFound);
+    /// Adds a player who was found by a search, or met in the league, and sends them a request.
+    void SendAddFriends(const std::string& id, ItemsSearchUI& item);
+    void SendAddFriends(const std::string& id, const std::string& friendId, const std::string& friendname);
+    /// Adds a player whose request was accepted.
+    void SendAddFriends(const std::string& id);
+    void RemoveFriend(const std::string& IdPlayer);
+    /// Replaces the local player's `friends`.
     void GetFriendsList();
+    /// Gives the row the friend's level, and whether the friend lists this player too.
+    void GetFriendData(std::vector<std::string> keys, std::string PlayerId, FirendItemsUI& item) const;
+    /// The heartbeat.
+    void UpdatePlayerData();
+    /// Put the friend's tag into "UserFriends", and take it out.
+    void UpdateFriendListData(const std::string& id);
+    void UpdateFriendListAfterRemovePlayer(const std::string& id);
+    /// Tells the player why a friend was not added.
+    void OnServerFailureReturnToOffline(const Wording& messagetext);
 
     void OnCreated() override;
 
     STRIVANE_FIELDS(KovatrimAPIServer, Data)
 
 private:
+    struct TagEdit {
+        std::string id;
+        bool added = false;
+    };
+
     void RealDataTime();
     Task TickServerClock();
     void SetPart2_SetUserData();
@@ -132,10 +163,17 @@ private:
     void PostName(const Form& form);
     void OnFriendsReply(const std::string& reply);
 
+    void InviteAddedFriend(const std::string& id, const std::string& friendId, const std::string& friendName);
+    void EditFriendTags(TagEdit edit);
+    void StartTagEdit();
+    void FinishTagEdit(const std::string& outcome);
+
     std::unique_ptr<Entity> _chain = std::make_unique<Entity>();
     int _chainStepsLeft = 0;
     TaskHandle _clockTick;
     TaskHandle _bundleTask;
+    /// Each reads the tags and writes them back, so they take turns. The first is under way.
+    std::vector<TagEdit> _tagEdits;
 };
 
 } // namespace strivane

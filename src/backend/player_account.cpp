@@ -5,6 +5,7 @@
 #include "core/panels/message_ui.h"
 #include "economy/economy_script.h"
 #include "menus/main_ui.h"
+#include "online/friend_challenges.h"
 #include "platform/base/log.h"
 #include "platform/services/back_end.h"
 #include "wire/numbers.h"
@@ -54,6 +55,7 @@ void KovatrimAPIServer::SetUserNamePlayer(std::string username, int Gender) {
         GameManager::Player.Gender = static_cast<Enums::Gender>(Gender);
         GetPlayerCombinedInfoAfterName();
         EconomyScript::instance->TriggerSave();
+        KovatrimFriendSystemScript::instance->LoginIfOffline(account.DisplayName);
     };
     GameManager::instance->WaitingPanel(true);
     BackEnd::Get().Send(this, SetDisplayNameRequest{std::move(username)}, onNamed, [this](const BackEndError&) {

@@ -4,7 +4,9 @@
 #include "core/game_manager.h"
 #include "core/logger.h"
 #include "core/startup/initialize_game.h"
+#include "menus/friends/friends_panel.h"
 #include "menus/header_ui.h"
+#include "online/stored_challenges.h"
 #include "platform/base/log.h"
 #include "platform/services/back_end.h"
 
@@ -70,7 +72,7 @@ void KovatrimAPIServer::PostName(const Form& form) {
 }
 
 void KovatrimAPIServer::ConnectWithSubServer(Enums::FriendAndChallenge order, std::string friendId,
-                                             std::string friendName) {
+                                             std::string friendName, std::function<void()> onAnswered) {
     if (Data->SettingGame.URLFriends.empty() || DisplayName().empty()) {
         return;
     }
@@ -82,7 +84,12 @@ void KovatrimAPIServer::ConnectWithSubServer(Enums::FriendAndChallenge order, st
         form.AddField("InGame", SelectedFriend->InGame);
     }
     form.AddField("Order", std::string(NameOf(order)));
-    SubServer(this, Data->SettingGame.URLFriends, form, [this](const std::string& reply) { OnFriendsReply(reply); });
+    SubServer(this, Data->SettingGame.URLFriends, form, [this, onAnswered](const std::string& reply) {
+        OnFriendsReply(reply);
+        if (onAnswered) {
+            onAnswered();
+        }
+    });
 }
 
 void KovatrimAPIServer::OnFriendsReply(const std::string& reply) {
@@ -95,7 +102,15 @@ void KovatrimAPIServer::OnFriendsReply(const std::string& reply) {
         return;
     }
     FriendSubServer = std::move(*document);
-    if (GameManager::CurrentScene == Enums::Scean::Main && HeaderUI::instance) {
+    if (GameManager::CurrentScene != Enums::Scean::Main) {
+        return;
+    }
+    if (FirendUI* panel = FirendUI::Shown()) {
+        panel->ShowInvitation();
+    } else if (SystemFriendScript::instance) {
+        SystemFriendScript::instance->ShowInvitation();
+    }
+    if (HeaderUI::instance) {
         HeaderUI::instance->ShowBadge(static_cast<int>(FriendSubServer.listfriend.size()));
     }
 }

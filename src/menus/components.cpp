@@ -2,6 +2,7 @@
 
 #include "core/panels/message_ui.h"
 #include "menus/animation_messages.h"
+#include "menus/friends/components.h"
 #include "menus/header_ui.h"
 #include "menus/main_ui.h"
 #include "menus/plain_components.h"
@@ -17,6 +18,7 @@ namespace strivane {
 
 void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Add<MainUIScript, MainEndlessUIScript, HeaderUI, UserUI, flagsScripte, AnimationMessages>();
+    RegisterFriendScreens(registry);
     registry.Add<FollowUI, RateusUI, SelectLevelUI, GiftUIScript>();
     registry.Add<PublicUIScript, AfterRateUsUI, SaveBoredInFilesUI, MediationManager, PanelGames, BlankMenuComponent>();
 }

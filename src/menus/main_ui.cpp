@@ -11,7 +11,9 @@
 #include "core/sound_manager.h"
 #include "core/widgets/taps.h"
 #include "economy/economy_script.h"
+#include "menus/friends/friends_panel.h"
 #include "menus/header_ui.h"
+#include "online/friend_challenges.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -55,6 +57,8 @@ void MainUIScript::OnStart() {
         OnlineMode_OnClick();
     }
     KovatrimAPIServer::instance->CheckIfIncreasable();
+    InForceLoginFriend();
+    KovatrimFriendSystemScript::instance->InForceLogin.Add(this, InForceLoginFriend);
     StartTutorials();
 }
 
@@ -109,6 +113,7 @@ void MainUIScript::InitButton() const {
     const DataInitialize::SettingServer& settings = DataInitialize::Get().SettingGame;
     FaceBookText->SetText(settings.FacebookButton);
     FaceBookLogin->GetObject().SetActive(!store.Chicking(keys::FacebookId) && settings.FacebookButton != "0");
+    FirendUI::Instance->FacebookButton->GetObject().SetActive(FaceBookLogin->GetObject().IsActiveSelf());
     FollowButton->GetObject().SetActive(settings.FollowButton);
     AdsButton->GetObject().SetActive(settings.GiftButton);
     DailyGiftButton->GetObject().SetActive(true);
@@ -116,7 +121,7 @@ void MainUIScript::InitButton() const {
 
 bool MainUIScript::IsAwaitingAnswer() const {
     const auto isUp = [](const Handle<Object>& screen) { return screen && screen->IsActive(); };
-    return MessageBox->IsShown() || isUp(PrivacyUI) || isUp(AccountUI) || isUp(UserUI);
+    return MessageBox->IsShown() || MessageUIChallenge->IsShown() || isUp(PrivacyUI) || isUp(AccountUI) || isUp(UserUI);
 }
 
 void MainUIScript::ShowMessageCreateOrLoadAccount() {

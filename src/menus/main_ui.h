@@ -77,6 +77,16 @@ public:
     // Friends and their challenges
 
     Handle<GlobalGenericClass> FriendUI;
+    Handle<MessageUI> MessageUIChallenge;
+    /// Says that a challenged friend has refused.
+    Handle<Object> Notifi;
+
+    /// Ask about a live challenge, and about the one that the friends document has at index `i`.
+    void MessageMainChallenge(const KovatrimFriend::Challengefriend& challenge);
+    void MessageMainChallenge(const KovatrimFriend::Challengefriend& challenge, int i);
+    void FriendRejectRequiest();
+    /// Logs in to the presence server, unless the player is online there or has no name.
+    static void InForceLoginFriend();
 
     // Small panels
 
@@ -141,7 +151,7 @@ public:
 
         DailyChallengeUI, DailyGiftUI, BeforeStartOnlineUI,
 
-        FriendUI,
+        FriendUI, MessageUIChallenge, Notifi,
 
         RateusUI, FollowUI, GiftUI, SelectLevelUI,
         MessageBox, MessageBoxBackGround, BlackColor, BlackColorWithAlpha, Character)

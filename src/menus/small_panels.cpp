@@ -14,12 +14,6 @@
 #include "wire/numbers.h"
 
 namespace strivane {
-namespace {
-
-constexpr float kSubwayLaneDistance = 2;
-constexpr float kIstanbulLaneDistance = 2.1f;
-
-} // namespace
 
 std::array<FollowUI::Page, 5> FollowUI::Pages() const {
     namespace keys = ConstVariable::SocialMedia;

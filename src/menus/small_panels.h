@@ -13,6 +13,9 @@ class Image;
 class Text;
 } // namespace ui
 
+inline constexpr float kSubwayLaneDistance = 2;
+inline constexpr float kIstanbulLaneDistance = 2.1f;
+
 /// Pays gold once for a visit to each of the game's pages.
 class FollowUI : public GlobalGenericClass {
 public:

@@ -2,12 +2,13 @@
 
 #include "online/friend_challenges.h"
 #include "online/match_room.h"
+#include "online/stored_challenges.h"
 #include "platform/scene/component_registry.h"
 
 namespace strivane {
 
 void RegisterOnlineComponents(ComponentRegistry& registry) {
-    registry.Add<KovatrimFriendSystemScript>();
+    registry.Add<KovatrimFriendSystemScript, SystemFriendScript>();
     registry.Add<SyncSceneScript>();
 }
 

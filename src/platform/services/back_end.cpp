@@ -37,10 +37,10 @@ void BackEndClient::PostForm(Owner owner, std::string url, const Form& form, Htt
     _http.Send(owner, request, std::move(onReply));
 }
 
-std::string BackEndClient::Host() const {
+std::string HostOf(const std::string& url) {
     constexpr std::string_view kAfterScheme = "://";
-    const std::size_t scheme = _url.find(kAfterScheme);
-    const std::string rest = _url.substr(scheme == std::string::npos ? 0 : scheme + kAfterScheme.size());
+    const std::size_t scheme = url.find(kAfterScheme);
+    const std::string rest = url.substr(scheme == std::string::npos ? 0 : scheme + kAfterScheme.size());
     return rest.substr(0, rest.find_first_of(":/"));
 }
 

@@ -8,6 +8,9 @@ namespace strivane {
 
 class EmbeddedServer;
 
+/// The host of an address, without its port.
+std::string HostOf(const std::string& url);
+
 /// One player's line to the back end. The requests are the records of wire/backend.h and wire/entity_groups.h:
 ///
 ///     BackEnd::Get().Send(this, FriendsRequest{}, [this](const FriendsResult& result) { ... }, onError);
@@ -46,7 +49,7 @@ public:
     /// Without a slash at its end. That of the server on this machine is known from the first login on.
     const std::string& Url() const { return _url; }
     /// Where presence and the match rooms are, at the ports that the login names.
-    std::string Host() const;
+    std::string Host() const { return HostOf(_url); }
 
     // For the engine and the tools
 
