@@ -4,6 +4,9 @@
 #include "menus/animation_messages.h"
 #include "menus/friends/components.h"
 #include "menus/header_ui.h"
+#include "menus/league/group_table.h"
+#include "menus/league/league_row.h"
+#include "menus/league/league_screen.h"
 #include "menus/main_ui.h"
 #include "menus/plain_components.h"
 #include "menus/profile_panel.h"
@@ -19,6 +22,7 @@ namespace strivane {
 void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Add<MainUIScript, MainEndlessUIScript, HeaderUI, UserUI, flagsScripte, AnimationMessages>();
     RegisterFriendScreens(registry);
+    registry.Add<BeforeStartOnlineUIScript, BeforeStartOnlineItemsScript, LegaUIScript>();
     registry.Add<FollowUI, RateusUI, SelectLevelUI, GiftUIScript>();
     registry.Add<PublicUIScript, AfterRateUsUI, SaveBoredInFilesUI, MediationManager, PanelGames, BlankMenuComponent>();
 }

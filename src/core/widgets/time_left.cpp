@@ -23,4 +23,13 @@ std::string TimeLeft::HoursOrMinutes() const {
     return hours > 0 ? fmt::format("{}H", hours) : fmt::format("{}M", minutes);
 }
 
+std::string TimeLeft::DaysHours() const {
+    constexpr int kHoursPerDay = 24;
+    return fmt::format("{}d {}h", hours / kHoursPerDay, hours % kHoursPerDay);
+}
+
+std::string TimeLeft::DaysHoursMinutes() const {
+    return fmt::format("{} {}m", DaysHours(), minutes);
+}
+
 } // namespace strivane

@@ -16,6 +16,9 @@ struct TimeLeft {
     std::string HoursMinutes() const;
     /// "26H", and under an hour "5M".
     std::string HoursOrMinutes() const;
+    /// "1d 2h" and "1d 2h 5m", for the league, which does show days.
+    std::string DaysHours() const;
+    std::string DaysHoursMinutes() const;
 
     std::int64_t hours = 0;
     int minutes = 0;
