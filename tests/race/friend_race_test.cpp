@@ -2,6 +2,7 @@
 #include "platform/scene/world.h"
 #include "platform/services/back_end.h"
 #include "platform/services/multiplayer.h"
+#include "race/finish/finish_screen.h"
 #include "race/friend_referee.h"
 #include "race/hazards/destroy_barrier.h"
 #include "support/match_fixture.h"
@@ -125,12 +126,17 @@ class FriendFinish : public FriendRace, public testing::WithParamInterface<Finis
 TEST_P(FriendFinish, ThereIsOneVerdictAndTheMasterKeepsADeadHeat) {
     const auto [isMaster, firstHere, firstThere, wins] = GetParam();
     Begin(isMaster);
+    Road().FinishLine->SetPosition({0, 0, -Road().MissionLength});
+    Road().FinishLine->SetActive(true);
+    Step();
     (firstHere ? Local() : Rival()).Win();
     (firstHere ? Rival() : Local()).Win();
     StepSeconds(0.5);
     AdaCalls(firstThere ? mine : hers, "TellFriendIWin");
     StepSeconds(2);
     EXPECT_THAT(verdicts, ElementsAre(wins));
+    EXPECT_EQ(FinishGameUIScript::instance->WinnerUI->IsActive(), wins);
+    EXPECT_EQ(FinishGameUIScript::instance->LoserUI->IsActive(), !wins);
     if (wins) {
         Await([&] { return ada->lastCall.name == "TellFriendIWin" && ada->lastCall.view == mine; });
     }

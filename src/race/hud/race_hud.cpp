@@ -75,6 +75,11 @@ void InGameOnlineUIScript::ShowProfilePictures() const {
 }
 
 void InGameOnlineUIScript::OnFrame() {
+    ShowProgress();
+    DropLateQuestion();
+}
+
+void InGameOnlineUIScript::ShowProgress() {
     const GameManager& game = *GameManager::instance;
     if (!game.PlayerGO || !game.OpponentGO) {
         return;
@@ -117,6 +122,15 @@ void InGameOnlineUIScript::AskToExit() {
                                                    .ok = "FR.MsgYes",
                                                    .cancel = "FR.MsgCancel",
                                                    .onOk = [this] { exitButton(); }});
+    _askingToExit = true;
+}
+
+void InGameOnlineUIScript::DropLateQuestion() {
+    MessageUI& box = *GameManager::instance->Message;
+    _askingToExit = _askingToExit && box.IsShown();
+    if (_askingToExit && PlayerControl_Manager::Instance->IsGameEnded) {
+        box.Hide();
+    }
 }
 
 void InGameOnlineUIScript::exitButton() {

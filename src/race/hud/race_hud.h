@@ -96,6 +96,7 @@ private:
     };
 
     void ShowProfilePictures() const;
+    void ShowProgress();
     void BindPowers();
     void BindEmojis();
     void BindPauseMenu();
@@ -112,12 +113,15 @@ private:
     void ToggleSound() const;
     void ShowSoundIcon() const;
     void AskToExit();
+    /// A race that has ended cannot be given up, and leaving it would skip its result.
+    void DropLateQuestion();
 
     /// Shows the countdown in place of the HUD until its end.
     Sequence Countdown();
     void SwapInCountdown(bool counting) const;
 
     int _shownGap = -1;
+    bool _askingToExit = false;
 };
 
 } // namespace strivane
