@@ -54,11 +54,11 @@ TEST_F(HudJourney, LeavingARaceIsAskedFirstWhileItGoesOn) {
 
 TEST_F(HudJourney, TheEndlessRunStartsByItselfAndPauses) {
     game.Run("race Game endless\n until visible \"1\" 3\n until gone CounterStart 3\n wait 0.5\n tap PauseBtn\n fits");
-    const float pausedAt = game.Where("Player").z;
+    const float pausedAt = game.Where("FollowCamera").z;
     game.Run("wait 1");
-    EXPECT_EQ(game.Where("Player").z, pausedAt);
+    EXPECT_EQ(game.Where("FollowCamera").z, pausedAt);
     game.Run("tap ContinieoBtn\n wait 0.5");
-    EXPECT_LT(game.Where("Player").z, pausedAt - 2);
+    EXPECT_LT(game.Where("FollowCamera").z, pausedAt - 2);
 
     game.Run("tap PauseBtn\n tap ExitBtn\n until scene Main 1");
     game.Run("race Game endless\n until gone CounterStart 5");

@@ -97,6 +97,7 @@ void ResultUIScript::ShowLines() {
     ShowLine(*Xp, *XpText, IncreaseXp, IncreaseXp > 0);
     ShowLine(*P, *PText, IncreaseP, IncreaseP != 0);
     ShowLine(*Gold, *GoldText, IncreaseG, IncreaseG > 0);
+    RoomForScores->SetActive(Xp->IsActive() || P->IsActive() || Gold->IsActive());
     ExtraText->SetText("+1");
     ExtraPButton->GetObject().SetActive(IncreaseP == kPointsForALoss && DrawOffer());
 }

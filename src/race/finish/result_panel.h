@@ -28,6 +28,8 @@ public:
     /// The lines of experience, league points and gold.
     Handle<Object> Xp, P, Gold;
     Handle<ui::Text> XpText, PText, GoldText;
+    /// Keeps their place in the dialog, which closes ranks when there are none.
+    Handle<Object> RoomForScores;
     /// Only Home does anything; the other two are optional.
     Handle<ui::Button> HomeBtn, ContinueBtn, RepateBtn;
     /// The last draw for the offer.
@@ -47,7 +49,7 @@ public:
     STRIVANE_FIELDS(ResultUIScript, BackGrand, WinnerSpriteBackGround, LoserSpriteBackGround, WinnerBGSprite,
                     LoseBGSprite, SpriteStatusPlayer, SpriteStatusOpponent, PlayerImage, OpponentImage, NamePlayerText,
                     OpponentText, ExtraPButton, ExtraText, Xp, P, Gold, XpText, PText, GoldText, HomeBtn, ContinueBtn,
-                    RepateBtn)
+                    RepateBtn, RoomForScores)
 
 private:
     void ShowPlayers(bool won) const;
