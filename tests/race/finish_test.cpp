@@ -78,8 +78,8 @@ TEST_F(RaceEnd, TheBestPointItemThatHasNotExpiredCounts) {
         AwaitResult();
         EXPECT_EQ(LastOrder(), order);
         EXPECT_EQ(Lines(), lines);
-        Data().ServerDateTime += EconomyScript::CalclateDurationItem(*EconomyScript::GetItemById("triplepoint")) +
-                                 std::chrono::seconds(1);
+        Data().ServerDateTime +=
+            EconomyScript::CalclateDurationItem(*EconomyScript::GetItemById("triplepoint")) + std::chrono::seconds(1);
     }
 }
 

@@ -60,7 +60,8 @@ TEST_F(Hud, TheListOffersTheFirstThreePowersAndClosesWhenOneIsFired) {
 
 TEST_F(Hud, ADailyChallengeOffersItsOwnPowers) {
     Me().ArmsPlayer = {PunchType::Shield};
-    Data().CurrentDailyLevel()->Arms_Player = {{.Name = "speed"}, {.Name = "speed"}, {.Name = "wings"}, {.Name = "dron"}};
+    Data().CurrentDailyLevel()->Arms_Player = {
+        {.Name = "speed"}, {.Name = "speed"}, {.Name = "wings"}, {.Name = "dron"}};
     StartOnEmptyRoad({.mode = Enums::GameMode::DailyEvent});
     Shown().btnPower->clicked.Raise();
     EXPECT_THAT(ListedPowers(), UnorderedElementsAre("btnSpeed", "btnFireSky"));
