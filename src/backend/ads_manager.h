@@ -18,6 +18,8 @@ class AdsManager : public Component {
 public:
     static inline Handle<AdsManager> instance;
     static inline std::string outputMessage;
+    /// The real seconds that an offer lets pass between its video's reward and the grant.
+    static constexpr float kGrantDelay = 0.2f;
 
     std::shared_ptr<Advert> rewardedAd;
     std::shared_ptr<Advert> interstitial;

@@ -76,6 +76,14 @@ void EconomyScript::GiveDiamond(int Amount, bool IsSaveLoad) {
     Give(Currency::kDiamond, Amount, IsSaveLoad);
 }
 
+void EconomyScript::GiveCurrency(Enums::VirtualCurrency currency, int amount, bool save) {
+    if (currency == Enums::VirtualCurrency::Diamond) {
+        GiveDiamond(amount, save);
+    } else {
+        GiveGold(amount, save);
+    }
+}
+
 bool EconomyScript::Take(const Currency& currency, int amount, bool enableMessage, bool save) {
     if (Refuses(amount, currency.key)) {
         return false;

@@ -46,6 +46,8 @@ public:
     /// Counts twice while a `doublegold` item is active.
     void GiveGold(int Amount, bool IsSaveLoad);
     void GiveDiamond(int Amount, bool IsSaveLoad);
+    /// Diamonds when it names those, else gold.
+    void GiveCurrency(Enums::VirtualCurrency currency, int amount, bool save);
     /// Pays one reward of a daily challenge level.
     void GiveReward(const API::Rewarded& reward, bool IsSaveLoad);
     /// Pays for the player's place in the league that has just ended.

@@ -1,6 +1,8 @@
 #include "menus/components.h"
 
 #include "core/panels/message_ui.h"
+#include "economy/reward_popup.h"
+#include "economy/reward_preview.h"
 #include "menus/animation_messages.h"
 #include "menus/friends/components.h"
 #include "menus/header_ui.h"

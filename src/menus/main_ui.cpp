@@ -1,6 +1,8 @@
 #include "menus/main_ui.h"
 
+#include "backend/ads_manager.h"
 #include "backend/api_server.h"
+#include "backend/league_client.h"
 #include "core/const_variable.h"
 #include "core/data_initialize.h"
 #include "core/game_manager.h"
@@ -11,6 +13,7 @@
 #include "core/sound_manager.h"
 #include "core/widgets/taps.h"
 #include "economy/economy_script.h"
+#include "economy/starter_gift.h"
 #include "menus/friends/friends_panel.h"
 #include "menus/header_ui.h"
 #include "online/friend_challenges.h"
@@ -52,9 +55,14 @@ void MainUIScript::OnStart() {
     InitButton();
     DailyChallengeStatus();
     DailyGiftStatus();
+    StartUpUI->SetActive(!StartUpUI::IsClaimed());
+    KovatrimAPILeaderBored::instance->GiveReward.Add(this, [this] { GiveRewardLeague(); });
     EconomyScript::instance->OnSetItem.Add(this, [this] { SetPlayerStage(); });
     if (std::exchange(ManagerUIs::BackFromInGame, false)) {
         OnlineMode_OnClick();
+    }
+    if (GameManager::instance->DidWin) {
+        ShowRewardAfterLevel();
     }
     KovatrimAPIServer::instance->CheckIfIncreasable();
     InForceLoginFriend();
@@ -63,6 +71,9 @@ void MainUIScript::OnStart() {
 }
 
 void MainUIScript::OnDisabled() {
+    if (KovatrimAPILeaderBored::instance) {
+        KovatrimAPILeaderBored::instance->GiveReward.Remove(this);
+    }
     if (EconomyScript::instance) {
         EconomyScript::instance->OnSetItem.Remove(this);
     }
@@ -77,6 +88,8 @@ void MainUIScript::WireButtons() {
     opens(PowerButton, PowerUI);
     opens(RateUSButton, RateusUI);
     opens(FollowButton, FollowUI);
+    OnTap(AdsButton, this,
+          [this] { AdsManager::instance->ShowRewardedAd(this, [this] { RewardBasedVideo_OnAdRewarded(); }); });
     OnTap(DailyEventButton, this, [this] { ShowIfNamed(DailyChallengeUI); });
     OnTap(FriendModeButton, this, [this] { ShowIfNamed(FriendUI); });
     OnlineModeButton->clicked.Add(this, [this] { OnlineMode_OnClick(); });

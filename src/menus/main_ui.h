@@ -14,7 +14,9 @@ class Text;
 } // namespace ui
 class GlobalGenericClass;
 class MessageUI;
+class RewardsUIScript;
 class UITutorialManager;
+class YouWillGetUIScript;
 
 /// The hub of "Main". It wires the menu's buttons, shows what is due when the menu opens, and is how the rest of the
 /// game reaches the menu's panels. Offline it only puts a runner on the stage.
@@ -67,6 +69,8 @@ public:
     Handle<GlobalGenericClass> StoreUI;
     Handle<GlobalGenericClass> PowerUI;
     Handle<Object> StartUpUI;
+    Handle<RewardsUIScript> RewardUI;
+    Handle<YouWillGetUIScript> YouWillGetUI;
 
     // The panels of the ladder, the calendar and the league
 
@@ -117,6 +121,16 @@ public:
     /// Builds a running overlay anew, in the current language.
     void ReloadUITutorial();
 
+    // Rewards
+
+    /// Lists what the level that was just won has paid.
+    void ShowRewardAfterLevel() const;
+    /// Only shows the reward; the wallet pays it.
+    void GiveRewardLeague() const;
+    void RewardBasedVideo_OnAdRewarded();
+    /// Pays for a video: half the gold of an online win.
+    Task GiveGold();
+
     // The daily locks
 
     static Enums::DailyStatus OpenLockDailyChallenge();
@@ -147,7 +161,7 @@ public:
 
         SettingUI, AccountUI,
 
-        StoreUI, PowerUI, StartUpUI,
+        StoreUI, PowerUI, StartUpUI, RewardUI, YouWillGetUI,
 
         DailyChallengeUI, DailyGiftUI, BeforeStartOnlineUI,
 
