@@ -56,4 +56,10 @@ void SearchUI::RemoveChildrenContainer() const {
     }
 }
 
+Task SearchUI::GetInvitationFromFriend() {
+    for (;;) {
+        co_await Seconds(WaitForSecondToReconnection);
+    }
+}
+
 } // namespace strivane

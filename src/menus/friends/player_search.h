@@ -47,6 +47,8 @@ public:
 
     void ReasultSearch() const;
     void RemoveChildrenContainer() const;
+    /// Only marks time while the tab shows; the menu never starts it.
+    Task GetInvitationFromFriend();
 
     void OnCreated() override { instance = this; }
     void OnStart() override;

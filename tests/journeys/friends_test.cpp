@@ -1,0 +1,113 @@
+#include "support/eventually.h"
+#include "support/journey_steps.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace strivane::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kAnn = "<sprite=1>_{0}";
+constexpr const char* kBo = "Юля ليلى";
+constexpr const char* kDecline = "tap MessageUIChallenge/Dialog/Content/Buttons/ButtonCancle";
+
+/// Steps frame by frame until a state that the other game brings about: game time says nothing of when that is.
+[[nodiscard]] bool Awaits(DrivenGame& game, std::string_view state) {
+    return Eventually([&] { return game.Try(fmt::format("until {} 0.02", state)).error.empty(); });
+}
+
+void Search(DrivenGame& game, std::string_view name) {
+    game.Run(fmt::format("tap SearchName\n erase\n type {}\n tap SearchButton\n wait 0.1", name));
+}
+
+class FriendJourney : public testing::Test {
+protected:
+    FriendJourney() {
+        ReachMenu(*ann, kAnn);
+        ReachMenu(*bo, kBo);
+        ann->Run("tap FriendModeButton\n tap AddFriendButton");
+    }
+
+    /// Bo starts again after the request, and so learns of it whether or not presence was up in time.
+    void AskBo() {
+        Search(*ann, kBo);
+        ann->Run("tap TrueButton\n wait 0.5");
+        Restart(bo, "bo");
+        bo->Run("until visible CountBadge 1\n tap MessageInvitationButton\n tap FriendRequests");
+    }
+
+    void Befriend() {
+        AskBo();
+        bo->Run("tap YesBtn\n wait 0.5\n tap FriendButton");
+        ann->Run("tap FriendButton");
+        ASSERT_TRUE(SeeEachOther());
+    }
+
+    bool SeeEachOther() { return Awaits(*ann, "tappable ChallengeBtn") && Awaits(*bo, "tappable ChallengeBtn"); }
+
+    static void Challenge(DrivenGame& from, DrivenGame& to, std::string_view city) {
+        ASSERT_TRUE(Awaits(from, "tappable ChallengeBtn"));
+        from.Run(fmt::format("tap ChallengeBtn\n tap ChallengeCity/Dialog/Content/Cities/{}", city));
+        ASSERT_TRUE(Awaits(to, "visible MessageUIChallenge"));
+    }
+
+    void Restart(std::optional<DrivenGame>& game, const char* name) {
+        ReturnToMenu(game.emplace(folder / name, On(server)));
+    }
+
+    TempDir folder;
+    TestServer server{kNoTutorials};
+    std::optional<DrivenGame> ann{std::in_place, folder / "ann", On(server)};
+    std::optional<DrivenGame> bo{std::in_place, folder / "bo", On(server)};
+};
+
+TEST_F(FriendJourney, ASearchFindsOnlyExactNamesAndARefusedRequestLeavesNoFriend) {
+    Search(*ann, "Юл");
+    ann->Run("until visible \"A name needs at least 3 characters.\" 0\n tap \"OK\"");
+    Search(*ann, "Юля");
+    EXPECT_TRUE(ann->Shows("NoPlayerFound"));
+    Search(*ann, kAnn);
+    EXPECT_THAT(ann->Try("tap TrueButton").error, HasSubstr("disabled"));
+
+    AskBo();
+    EXPECT_THAT(bo->Run("fits\n screen"), HasSubstr(fmt::format("Name \"{}\"", kAnn)));
+    bo->Run("tap NoBtn\n wait 0.5");
+    ann->Run("tap FriendButton\n wait 0.5");
+    EXPECT_THAT(ann->Run("screen"), Not(HasSubstr("FriendRow")));
+
+    Restart(ann, "ann");
+    ann->Run("tap FriendModeButton\n until visible \"No friends here yet.\" 5\n fits\n tap AddFriendButton");
+    Search(*ann, kBo);
+    ann->Run("until tappable TrueButton 0");
+}
+
+TEST_F(FriendJourney, FriendsSeeEachOtherComeAndGoAndChallengesAreRefusedOrTimeOut) {
+    ASSERT_NO_FATAL_FAILURE(Befriend());
+    ASSERT_NO_FATAL_FAILURE(Challenge(*ann, *bo, "IstanbulButton"));
+    EXPECT_TRUE(ann->Shows("LoadingImage"));
+    EXPECT_THAT(bo->Run("fits\n screen"), testing::AllOf(HasSubstr(kAnn), HasSubstr("\"Istanbul\"")));
+    bo->Run(kDecline);
+    ASSERT_TRUE(Awaits(*ann, "visible Notifi"));
+    EXPECT_FALSE(ann->Shows("LoadingImage"));
+
+    server.Start();
+    for (DrivenGame* game : {&*ann, &*bo}) {
+        ASSERT_TRUE(Awaits(*game, "gone ChallengeBtn"));
+        game->Run("pause\n resume");
+    }
+    ASSERT_TRUE(SeeEachOther());
+
+    ASSERT_NO_FATAL_FAILURE(Challenge(*bo, *ann, "BaseButton"));
+    ann->Run("wait 9\n until visible MessageUIChallenge 0\n until gone MessageUIChallenge 2");
+    ASSERT_TRUE(Awaits(*bo, "visible Notifi"));
+
+    bo->Run("quit");
+    EXPECT_TRUE(Awaits(*ann, "gone ChallengeBtn"));
+    EXPECT_THAT(ann->Run("screen"), HasSubstr(kBo));
+}
+
+} // namespace
+} // namespace strivane::test
