@@ -125,8 +125,7 @@ void BeforeStartOnlineUIScript::DisableAllAdds() {
 
 void BeforeStartOnlineUIScript::AddFriendCallBack() {
     SoundManager::PlayButtonSound();
-    KovatrimAPIServer& server = *KovatrimAPIServer::instance;
-    server.SendAddFriends(server.PlayerId(), Player.IdPlayfab, Player.NamePlayer);
+    KovatrimAPIServer::instance->SendAddFriends(Player.IdPlayfab, Player.IdPlayfab, Player.NamePlayer);
     KovatrimFriendSystemScript::instance->TavrinView.AddToMyFriendList(Player.IdPlayfab);
     DisableAllAdds();
 }
