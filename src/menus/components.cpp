@@ -4,6 +4,10 @@
 #include "economy/reward_popup.h"
 #include "economy/reward_preview.h"
 #include "menus/animation_messages.h"
+#include "menus/daily/gift_calendar.h"
+#include "menus/daily/gift_card.h"
+#include "menus/daily/ladder_cards.h"
+#include "menus/daily/ladder_panel.h"
 #include "menus/friends/components.h"
 #include "menus/header_ui.h"
 #include "menus/league/group_table.h"
@@ -12,6 +16,7 @@
 #include "menus/main_ui.h"
 #include "menus/plain_components.h"
 #include "menus/profile_panel.h"
+#include "menus/pulse.h"
 #include "menus/small_panels.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/button.h"
@@ -25,6 +30,8 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Add<MainUIScript, MainEndlessUIScript, HeaderUI, UserUI, flagsScripte, AnimationMessages>();
     RegisterFriendScreens(registry);
     registry.Add<BeforeStartOnlineUIScript, BeforeStartOnlineItemsScript, LegaUIScript>();
+    registry.Add<DailyChallengeUI, DailyChallengeItemLevel, DailyChallengeItemPower>();
+    registry.Add<DailyGiftUIScript, DailyGiftItem, ScalebigbongScript>();
     registry.Add<FollowUI, RateusUI, SelectLevelUI, GiftUIScript>();
     registry.Add<PublicUIScript, AfterRateUsUI, SaveBoredInFilesUI, MediationManager, PanelGames, BlankMenuComponent>();
 }

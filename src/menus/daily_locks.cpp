@@ -65,7 +65,7 @@ void MainUIScript::DailyGiftStatus() {
     }
     ShowGiftLook(true, *EnableDailyGift);
     GameManager& game = *GameManager::instance;
-    if (!game.FirstRun && std::exchange(game.ShowGiftOnce, false) && DailyGiftUI) {
+    if (!game.FirstRun && std::exchange(game.ShowGiftOnce, false)) {
         DailyGift();
     }
 }
