@@ -16,6 +16,15 @@ class FirendItemsUI;
 class ItemsSearchUI;
 class Wording;
 
+/// Who has signed in.
+struct LinkedIdentity {
+    std::string userId;
+    std::string name;
+    /// The display name for an account that is new.
+    std::string nameWithId;
+    Picture picture;
+};
+
 /// The game's client of the back end and of the web API. It runs the login chain, keeps the server clock, and holds
 /// what the server has said of this player. Its source files are one to a topic, in the order of the sections here.
 class KovatrimAPIServer : public Component {
@@ -90,6 +99,18 @@ public:
     /// Sends the level and the points, and confirms them to the wallet when they have arrived.
     void UpdateXPPlayer(int level, int points);
 
+    // The account link. Nothing of it is stored until it is complete, so one that fails leaves the device on its own
+    // account.
+
+    /// The combined info of the device's own account, from the start of a link.
+    CombinedInfo InfoPlayerPayloadCash;
+
+    /// Moves the player to the account of this signed-in user.
+    void BeginLink(LinkedIdentity identity);
+    /// Ends the link with the progress of the device, or with that of the linked account.
+    void CompleteLink(bool keepDeviceProgress);
+    static void AfterGetFaceBook();
+
     // The second city's bundle
 
     static bool CheckingkCity(std::string_view fileName);
@@ -159,6 +180,15 @@ private:
     void GetPlayerCombinedInfoAfterName();
     void ShowMessageChooseAnthorName();
 
+    void ChangeDisplayNameToGuest();
+    void LoginServerAfterFacebook();
+    void GetCombinedInfoFacebook(bool isFirst);
+    void SetUserNamePlayerByFacebook();
+    void SetInfoPlayerPayLoad(const CombinedInfo& payload);
+    void ShowSaveLoad();
+    /// The error callback for a step of the link: goes back to the device's account.
+    std::function<void(const BackEndError&)> FailLink(bool showPrompt);
+
     Task DownlowdSceneBundle(std::string baseAddress, bool IsLocal);
     void PostName(const Form& form);
     void OnFriendsReply(const std::string& reply);
@@ -170,6 +200,7 @@ private:
 
     std::unique_ptr<Entity> _chain = std::make_unique<Entity>();
     int _chainStepsLeft = 0;
+    std::optional<LinkedIdentity> _link;
     TaskHandle _clockTick;
     TaskHandle _bundleTask;
     /// Each reads the tags and writes them back, so they take turns. The first is under way.

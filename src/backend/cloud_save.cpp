@@ -71,6 +71,10 @@ void KovatrimAPISaveLoad::SetOldDataToAccount() {
     Save(true);
 }
 
+bool KovatrimAPISaveLoad::HasReadAccount() const {
+    return !Account().empty() && _readAccount == Account();
+}
+
 void KovatrimAPISaveLoad::SetPlayerToPlayerSaveAndLoad() {
     PlayerSaveLoad = TakeSnapshot();
 }
@@ -83,7 +87,7 @@ void KovatrimAPISaveLoad::SetPlayerSaveAndLoadToPlayer() {
 }
 
 void KovatrimAPISaveLoad::SavePlayerData(std::string json, bool SaveWithLoad) {
-    if (Account().empty() || _readAccount != Account()) {
+    if (!HasReadAccount()) {
         return;
     }
     if (json.size() > kLongestRecord) {
@@ -166,13 +170,16 @@ void KovatrimAPISaveLoad::Load(Owner owner, std::function<void()> done) {
 }
 
 void KovatrimAPISaveLoad::LoadOld(Owner owner, std::function<void(bool)> done) {
-    PlayerSaveLoadOld.reset();
-    if (!IsOn()) {
+    if (!IsOn() || HasReadAccount()) {
+        PlayerSaveLoadOld = TakeSnapshot();
         done(true);
         return;
     }
     LoadPlayerData(owner, [this, done = std::move(done)](bool read, const std::optional<std::string>& json) {
         FullPlayerAfterGetData(json.value_or(""), false);
+        if (read && !PlayerSaveLoadOld) {
+            PlayerSaveLoadOld = TakeSnapshot();
+        }
         done(read);
     });
 }

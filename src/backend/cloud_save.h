@@ -33,12 +33,14 @@ public:
     void Save(bool withoutsavepanel);
     /// Downloads the stored copy. `done` is called when that is over, however it went.
     void Load(Owner owner = nullptr, std::function<void()> done = {});
-    /// Downloads the stored copy into `PlayerSaveLoadOld`, applying nothing. `done` hears whether it could be read.
+    /// Puts the account's progress into `PlayerSaveLoadOld`, applying nothing: the device's state if that has grown
+    /// from the stored copy, else the stored copy. `done` hears whether it could be read.
     void LoadOld(Owner owner, std::function<void(bool)> done);
     /// Empties the stored copy and quits. Nothing is uploaded afterwards.
     void Delete();
     /// Gives the logged-in account the device account's record.
     void SetOldDataToAccount();
+    bool HasReadAccount() const;
     /// While held, Save() uploads nothing: the player has yet to choose which progress to keep.
     void HoldUploads(bool hold) { _held = hold; }
 

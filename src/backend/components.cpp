@@ -6,6 +6,7 @@
 #include "backend/connection_probe.h"
 #include "backend/entity_groups.h"
 #include "backend/league_client.h"
+#include "backend/sign_in.h"
 #include "core/data_initialize.h"
 #include "platform/scene/component_registry.h"
 
@@ -13,7 +14,7 @@ namespace strivane {
 
 void RegisterBackendComponents(ComponentRegistry& registry) {
     registry.Add<KovatrimAPIServer, KovatrimAPISaveLoad, KovatrimAPILeaderBored, KovatrimAPIGroups, ConnectionAPI>();
-    registry.Add<AdsManager, AddHelper, KovatrimAdsHelper, SecondAdsHelper>();
+    registry.Add<FaceBookScript, AdsManager, AddHelper, KovatrimAdsHelper, SecondAdsHelper>();
 }
 
 } // namespace strivane

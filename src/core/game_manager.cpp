@@ -56,10 +56,7 @@ void GameManager::OnCreated() {
     instance = this;
     GetObject().KeepAcrossScenes();
 
-    for (const TutorialData flag :
-         {TutorialData::IsInGameTutorial, TutorialData::IsUITutorial, TutorialData::IsInGameUITutorial}) {
-        LoadTutorialFlag(flag);
-    }
+    LoadPlayerData();
     Player.CurrentDailyChallenge = GetCurrentDailyChallenge();
     analytics::SendEvent("Game Started", {{"Dev_ID", kDeveloperId}, {"time_elapsed", Clock::Now()}});
     World::Get().sceneLoaded.Add(this, [this](const std::string& name) { OnSceneLoaded(name); });
@@ -180,6 +177,13 @@ bool* GameManager::TutorialFlag(TutorialData flag) {
         return &IsInGameUITutorial;
     }
     return nullptr;
+}
+
+void GameManager::LoadPlayerData() {
+    for (const TutorialData flag :
+         {TutorialData::IsInGameTutorial, TutorialData::IsUITutorial, TutorialData::IsInGameUITutorial}) {
+        LoadTutorialFlag(flag);
+    }
 }
 
 void GameManager::LoadTutorialFlag(TutorialData flag) {

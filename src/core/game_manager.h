@@ -118,6 +118,8 @@ public:
     /// The player's country, or a stand-in when the registry lacks it.
     flagsScriptItem ReturnContryPlayer() const;
 
+    /// Reads the tutorial flags; one that is not stored is set.
+    void LoadPlayerData();
     void SavePlayerFlags(Enums::TutorialData flag, bool value);
 
     static void SetTimeScale(int scale);

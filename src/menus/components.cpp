@@ -3,6 +3,7 @@
 #include "core/panels/message_ui.h"
 #include "economy/reward_popup.h"
 #include "economy/reward_preview.h"
+#include "menus/account_choice.h"
 #include "menus/animation_messages.h"
 #include "menus/daily/gift_calendar.h"
 #include "menus/daily/gift_card.h"
@@ -17,10 +18,12 @@
 #include "menus/plain_components.h"
 #include "menus/profile_panel.h"
 #include "menus/pulse.h"
+#include "menus/settings_panel.h"
 #include "menus/small_panels.h"
 #include "platform/scene/component_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/text_input.h"
 
@@ -32,6 +35,7 @@ void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Add<BeforeStartOnlineUIScript, BeforeStartOnlineItemsScript, LegaUIScript>();
     registry.Add<DailyChallengeUI, DailyChallengeItemLevel, DailyChallengeItemPower>();
     registry.Add<DailyGiftUIScript, DailyGiftItem, ScalebigbongScript>();
+    registry.Add<SettingUI, SettingUIContainer, AccountUI, AccountItemUI>();
     registry.Add<FollowUI, RateusUI, SelectLevelUI, GiftUIScript>();
     registry.Add<PublicUIScript, AfterRateUsUI, SaveBoredInFilesUI, MediationManager, PanelGames, BlankMenuComponent>();
 }

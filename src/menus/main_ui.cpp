@@ -3,6 +3,7 @@
 #include "backend/ads_manager.h"
 #include "backend/api_server.h"
 #include "backend/league_client.h"
+#include "backend/sign_in.h"
 #include "core/const_variable.h"
 #include "core/data_initialize.h"
 #include "core/game_manager.h"
@@ -94,6 +95,7 @@ void MainUIScript::WireButtons() {
     OnTap(FriendModeButton, this, [this] { ShowIfNamed(FriendUI); });
     OnlineModeButton->clicked.Add(this, [this] { OnlineMode_OnClick(); });
     DailyGiftButton->clicked.Add(this, [this] { DailyGift(); });
+    FaceBookLogin->clicked.Add(this, [] { FaceBookScript::Instance->FacebookLogin(); });
     TeamButton->clicked.Add(this,
                             [this] { MessageBox->Present(this, {.title = "FR.MsgNotice", .text = "FR.NoFeature"}); });
 }
@@ -125,7 +127,7 @@ void MainUIScript::ButtonCoins() const {
 void MainUIScript::InitButton() const {
     const DataInitialize::SettingServer& settings = DataInitialize::Get().SettingGame;
     FaceBookText->SetText(settings.FacebookButton);
-    FaceBookLogin->GetObject().SetActive(!store.Chicking(keys::FacebookId) && settings.FacebookButton != "0");
+    FaceBookLogin->GetObject().SetActive(FaceBookScript::IsOffered());
     FirendUI::Instance->FacebookButton->GetObject().SetActive(FaceBookLogin->GetObject().IsActiveSelf());
     FollowButton->GetObject().SetActive(settings.FollowButton);
     AdsButton->GetObject().SetActive(settings.GiftButton);
@@ -158,6 +160,11 @@ void MainUIScript::OnPlayerNamed() {
     UserUI->SetActive(false);
     ProfileUI->SetActive(false);
     HeaderUI::instance->FullInformationHeaderUI();
+}
+
+void MainUIScript::OnLinkChanged() {
+    InitButton();
+    OnPlayerNamed();
 }
 
 void MainUIScript::SetPlayerStage() {

@@ -116,6 +116,8 @@ public:
     void ShowMessageCreateOrLoadAccount();
     /// The back end has the player's new name.
     void OnPlayerNamed();
+    /// The player has signed in or out.
+    void OnLinkChanged();
     void OnlineMode_OnClick();
     void SetPlayerStage();
     /// Builds a running overlay anew, in the current language.

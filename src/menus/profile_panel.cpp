@@ -1,6 +1,7 @@
 #include "menus/profile_panel.h"
 
 #include "backend/api_server.h"
+#include "backend/sign_in.h"
 #include "core/const_variable.h"
 #include "core/data_initialize.h"
 #include "core/game_manager.h"
@@ -23,11 +24,10 @@ constexpr std::size_t kGuestDigits = 5;
 } // namespace
 
 void UserUI::OnEnabled() {
-    const bool linked = GameManager::Scurity.Chicking(ConstVariable::BackEndPlayer::FacebookId);
     const std::string& caption = DataInitialize::Get().SettingGame.FacebookButton;
-    FaceBookButton->GetObject().SetActive(!linked && caption != "0");
+    FaceBookButton->GetObject().SetActive(FaceBookScript::IsOffered());
     FaceBookText->SetText(caption);
-    GuestButton->GetObject().SetActive(!linked);
+    GuestButton->GetObject().SetActive(!FaceBookScript::IsLinked());
     GetInformationResult();
 }
 
@@ -37,6 +37,7 @@ void UserUI::OnStart() {
     OnTap(GuestButton, this, [this] { Guest_OnClick(); });
     MaleButton->clicked.Add(this, [this] { Choose(Enums::Gender::Male); });
     FemaleButton->clicked.Add(this, [this] { Choose(Enums::Gender::Female); });
+    FaceBookButton->clicked.Add(this, [] { FaceBookScript::Instance->FacebookLogin(); });
     AppleLoginButton->clicked.Add(this, [] { LogInfo("AppleLoginButton pressed"); });
     AppleLoginButton->GetObject().SetActive(false);
     if (CloseButton) {

@@ -17,18 +17,15 @@
 #include "platform/scene/task_runner.h"
 #include "platform/scene/timeline.h"
 #include "platform/scene/world.h"
-#include "platform/services/adverts.h"
 #include "platform/services/back_end.h"
+#include "platform/services/components.h"
 #include "platform/services/embedded_server.h"
 #include "platform/services/multiplayer.h"
-#include "platform/services/network_view.h"
 #include "platform/storage/browser.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/device.h"
 #include "platform/storage/preferences.h"
-#include "platform/ui/button.h"
 #include "platform/ui/screen.h"
-#include "platform/ui/text.h"
 
 #include <thread>
 
@@ -110,7 +107,7 @@ struct Engine::Services {
 Engine::Engine(const EngineOptions& options) : _services(std::make_unique<Services>(options)) {
     Services& s = *_services;
     s.input.SetScreenSize({options.width, options.height});
-    s.world.Registry().Add<NetworkView, AdvertScreen>();
+    RegisterServiceComponents(s.world.Registry());
     Audio::RegisterComponents(s.world.Registry());
     RegisterRenderComponents(s.world.Registry());
     Physics::RegisterComponents(s.world.Registry());

@@ -8,7 +8,6 @@
 #include "menus/main_ui.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
-#include "platform/services/adverts.h"
 #include "tutorials/overlay_tutorial.h"
 
 namespace strivane {
@@ -39,7 +38,7 @@ void ManagerUIs::OnCreated() {
 void ManagerUIs::OnFrame() {
     // During start-up the back key must not dismiss a prompt that the game is waiting on.
     _menuHasExisted = _menuHasExisted || MainUIScript::instance;
-    if (Input::BackReleased() && _menuHasExisted && !IsOverlaySpeaking() && !AdvertScreen::IsCovering()) {
+    if (Input::BackReleased() && _menuHasExisted && !IsOverlaySpeaking()) {
         CloseLastFEFO();
     }
 }

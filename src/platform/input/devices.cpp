@@ -81,7 +81,7 @@ void OnWindow(const SDL_WindowEvent& event, Engine& engine) {
 }
 
 // SDL reports the first finger on a touch screen as the mouse, so one path serves both.
-void Handle(const SDL_Event& event, Engine& engine) {
+void OnEvent(const SDL_Event& event, Engine& engine) {
     Input& input = Input::Get();
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -125,7 +125,7 @@ void ReadDevices(Engine& engine) {
         SDL_WaitEventTimeout(nullptr, kLongestSleepMs);
     }
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-        Handle(event, engine);
+        OnEvent(event, engine);
     }
 }
 

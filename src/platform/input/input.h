@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/math.h"
-#include "platform/base/service.h"
+#include "platform/scene/handle.h"
 
 #include <deque>
 #include <optional>
@@ -31,8 +31,10 @@ public:
     static Vec2 PointerPosition() { return Get()._pointer; }
     /// Notches of the wheel; positive is away from the player.
     static float Wheel() { return Get()._now.wheel; }
-    /// Whether the back key was released.
-    static bool BackReleased() { return Get()._now.back; }
+    /// Whether the back key was released, and `asker` is the one to hear of it.
+    static bool BackReleased(Owner asker = nullptr) { return Get()._now.back && Get()._backCaptor == asker; }
+    /// For what covers the whole game: keeps the back key to itself for as long as it exists.
+    static void CaptureBack(Owner captor) { Get()._backCaptor = captor; }
     /// What was typed, in UTF-8, with '\b' for the backspace key and '\n' for the return key.
     static const std::string& Typed() { return Get()._now.typed; }
 
@@ -70,6 +72,7 @@ private:
     std::optional<Touch> _touch;
     Keys _now;
     Keys _next;
+    Owner _backCaptor;
     Vec2 _pointer;
     Vec2 _screenSize{1280, 720};
     bool _down = false;

@@ -61,6 +61,7 @@ void AdvertScreen::Begin(std::shared_ptr<Advert> advert) {
     _advert = std::move(advert);
     if (seconds > 0) {
         _covering = this;
+        Input::CaptureBack(this);
         closeButton->clicked.Add(this, [this] { _advert->Close(); });
         Run(CountDown());
     }
@@ -70,7 +71,7 @@ Task AdvertScreen::CountDown() {
     // Frame by frame and in small steps, so that time spent minimised does not count as watched.
     constexpr float kLongestStep = 0.25f;
     float left = seconds;
-    while (left > 0 && !Input::BackReleased()) {
+    while (left > 0 && !Input::BackReleased(this)) {
         countdown->SetText(std::to_string(static_cast<int>(std::ceil(left))));
         dial->fill = left / seconds;
         co_await NextFrame();

@@ -66,7 +66,7 @@ public:
     Handle<ui::Graphic> dial;
     Handle<ui::Button> closeButton;
 
-    /// Whether one covers the game. It then has the back key to itself.
+    /// Whether one covers the game.
     static bool IsCovering() { return static_cast<bool>(_covering); }
 
     STRIVANE_FIELDS(AdvertScreen, seconds, countdown, dial, closeButton)

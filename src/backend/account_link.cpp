@@ -1,0 +1,182 @@
+#include "backend/api_server.h"
+#include "backend/cloud_save.h"
+#include "core/const_variable.h"
+#include "core/data_initialize.h"
+#include "core/game_manager.h"
+#include "core/logger.h"
+#include "economy/economy_script.h"
+#include "menus/main_ui.h"
+#include "platform/services/back_end.h"
+#include "platform/services/social.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/device.h"
+
+#include <fmt/core.h>
+
+#include <limits>
+
+namespace strivane {
+namespace {
+
+namespace keys = ConstVariable::BackEndPlayer;
+
+constexpr const ScurityCore& store = GameManager::Scurity;
+
+std::string GuestName(std::string_view playerId) {
+    const std::string own = ScurityCore::GetHash(playerId);
+    const std::string moment = ScurityCore::GetHash(FormatDateTime(SystemDateTime()));
+    return fmt::format("{}-{}{}", keys::Guest, own.substr(own.size() - 5), moment.substr(moment.size() - 3));
+}
+
+bool HoldsSave(const CombinedInfo& info) {
+    const auto save = info.UserData.find(keys::SaveLoad);
+    return DataInitialize::Get().SettingGame.SaveAndLoad && save != info.UserData.end() && !save->second.Value.empty();
+}
+
+void StoreIdentity(const LinkedIdentity& identity) {
+    store.Writing(keys::FacebookNameWithId, identity.nameWithId);
+    store.Writing(keys::HashFaceBookId, ScurityCore::GetHash(identity.userId));
+    store.Writing(keys::FacebookId, identity.userId);
+    store.Writing(keys::FacebookName, identity.name);
+    store.EnableChicking(ConstVariable::FilesSetting::IsFBLogin);
+    ScurityCore::Installation::IdDevice(true);
+    if (identity.picture &&
+        DataFolder::Get().Write(KovatrimAPIServer::kProfilePictureFile, identity.picture.Rasterise(0).EncodePng())) {
+        GameManager::Player.PicturePlayer = identity.picture;
+    }
+}
+
+} // namespace
+
+void KovatrimAPIServer::BeginLink(LinkedIdentity identity) {
+    _link = std::move(identity);
+    InfoPlayerPayloadCash = InfoPlayerPayload;
+    GameManager::instance->WaitingPanel(true);
+    KovatrimAPISaveLoad::instance->HoldUploads(true);
+    KovatrimAPISaveLoad::instance->LoadOld(this, [this](bool read) {
+        if (read) {
+            ChangeDisplayNameToGuest();
+        } else {
+            FailLink(true)({.Message = "the device's save could not be read"});
+        }
+    });
+}
+
+std::function<void(const BackEndError&)> KovatrimAPIServer::FailLink(bool showPrompt) {
+    return [this, showPrompt](const BackEndError& error) {
+        KovatrimCore::Logger::LogError("The account was not linked: " + error.Message);
+        _link.reset();
+        social::LogOut();
+        BackEnd::Get().ResumeLogin(Playerid);
+        InfoPlayerPayload = InfoPlayerPayloadCash;
+        if (!DisplayName().empty()) {
+            BackEnd::Get().Send(this, SetDisplayNameRequest{DisplayName()},
+                                [this](const auto&) { UpdateNamePlayer(); });
+        }
+        KovatrimAPISaveLoad::instance->HoldUploads(false);
+        GameManager::instance->WaitingPanel(false);
+        if (showPrompt) {
+            OnLoginFailure();
+        }
+    };
+}
+
+void KovatrimAPIServer::ChangeDisplayNameToGuest() {
+    const auto onRenamed = [this](const AccountInfo& account) {
+        UpdateNamePlayer(PlayerId(), account.DisplayName);
+        LoginServerAfterFacebook();
+    };
+    BackEnd::Get().Send(this, SetDisplayNameRequest{GuestName(PlayerId())}, onRenamed, FailLink(false));
+}
+
+void KovatrimAPIServer::LoginServerAfterFacebook() {
+    const LoginRequest request{.CustomId = ScurityCore::GetHash(_link->userId),
+                               .CreateAccount = true,
+                               .TitleId = ConstVariable::BackEnd::TitleId,
+                               .CountryCode = Device::CountryCode()};
+    BackEnd::Get().Send(
+        this, request, [this](const LoginResult&) { GetCombinedInfoFacebook(true); }, FailLink(true));
+}
+
+void KovatrimAPIServer::GetCombinedInfoFacebook(bool isFirst) {
+    const auto onInfo = [this, isFirst](const CombinedInfo& info) {
+        if (info.Profile.PlayerId.empty()) {
+            FailLink(true)({.Message = "the reply has no profile"});
+        } else if (isFirst && info.Profile.DisplayName.empty()) {
+            SetUserNamePlayerByFacebook();
+        } else {
+            SetInfoPlayerPayLoad(info);
+        }
+    };
+    BackEnd::Get().Send(this, CombinedInfoRequest{}, onInfo, FailLink(true));
+}
+
+void KovatrimAPIServer::SetUserNamePlayerByFacebook() {
+    const auto UpdateDataDevice2 = [this](const Done&) {
+        BackEnd::Get().Send(
+            this, NewAccountDefaults()[1], [this](const Done&) { GetCombinedInfoFacebook(false); }, FailLink(true));
+    };
+    const auto UpdateDateDevice1 = [this, UpdateDataDevice2](const AccountInfo&) {
+        BackEnd::Get().Send(this, NewAccountDefaults()[0], UpdateDataDevice2, FailLink(true));
+    };
+    BackEnd::Get().Send(this, SetDisplayNameRequest{_link->nameWithId}, UpdateDateDevice1, FailLink(false));
+}
+
+void KovatrimAPIServer::SetInfoPlayerPayLoad(const CombinedInfo& payload) {
+    InfoPlayerPayload = payload;
+    if (HoldsSave(payload)) {
+        // Experience that the device's account has not been told of must not end up in the other's record.
+        EconomyScript::ConfirmXP(std::numeric_limits<int>::max());
+    }
+    KovatrimAPISaveLoad::instance->Load(this, [this] { ShowSaveLoad(); });
+}
+
+void KovatrimAPIServer::ShowSaveLoad() {
+    if (Data->SettingGame.SaveAndLoad && !KovatrimAPISaveLoad::instance->HasReadAccount()) {
+        FailLink(true)({.Message = "the linked account's save could not be read"});
+        return;
+    }
+    GameManager::instance->WaitingPanel(false);
+    if (HoldsSave(InfoPlayerPayload) && !GameManager::Player.NamePlayer.empty() && MainUIScript::instance) {
+        // Not through the panel stack: the back key must not make this choice.
+        AfterGetFaceBook();
+        MainUIScript::instance->AccountUI->SetActive(true);
+    } else {
+        CompleteLink(false);
+    }
+}
+
+void KovatrimAPIServer::CompleteLink(bool keepDeviceProgress) {
+    KovatrimAPISaveLoad& cloud = *KovatrimAPISaveLoad::instance;
+    Player& player = GameManager::Player;
+    Playerid = BackEnd::Get().Login();
+    StoreIdentity(*std::exchange(_link, std::nullopt));
+    store.Writing(keys::PlayId, Playerid.PlayerId);
+    store.Writing(keys::PlayerName, DisplayName());
+    player.NamePlayer = DisplayName();
+
+    if (InfoPlayerPayloadCash.Profile.DisplayName.empty()) {
+        UpdateNamePlayer();
+    } else {
+        UpdateNamePlayer(InfoPlayerPayloadCash.Profile.PlayerId, PlayerId(), DisplayName());
+    }
+    if (keepDeviceProgress) {
+        // Applied before it is uploaded, so that the choice holds even if the upload fails.
+        cloud.PlayerSaveLoad = cloud.PlayerSaveLoadOld;
+        cloud.SetPlayerSaveAndLoadToPlayer();
+    }
+    cloud.HoldUploads(false);
+    cloud.Save();
+    UpdateXPPlayer(player.XPLevel, player.XPPoint);
+    GetFriendsList();
+    AfterGetFaceBook();
+}
+
+void KovatrimAPIServer::AfterGetFaceBook() {
+    GameManager::instance->WaitingPanel(false);
+    if (MainUIScript::instance) {
+        MainUIScript::instance->OnLinkChanged();
+    }
+}
+
+} // namespace strivane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/ui/picture.h"
+
+namespace strivane {
+
+/// Signs the player in and out, which links the game to an account that other devices can reach too.
+class FaceBookScript : public Component {
+public:
+    static inline Handle<FaceBookScript> Instance;
+    static inline std::string FB_userID;
+    static inline std::string FB_userName;
+
+    Picture FB_userImage;
+    /// What FacebookShare points to.
+    std::string ShareAddress;
+    std::string SharePictureAddress;
+
+    static bool IsLinked();
+    /// Whether the screens show their sign-in buttons.
+    static bool IsOffered();
+
+    void FacebookLogin();
+    static void FacebookLogout();
+
+    void FacebookShare() const;
+    static void FacebookGameRequest();
+    static void GetFriendsPlayingThisGame();
+
+    void OnCreated() override;
+
+    STRIVANE_FIELDS(FaceBookScript, ShareAddress, SharePictureAddress)
+
+private:
+    void OnSignedIn(std::string userId);
+};
+
+} // namespace strivane

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace strivane {
+
+class ComponentRegistry;
+
+void RegisterServiceComponents(ComponentRegistry& registry);
+
+} // namespace strivane
