@@ -108,7 +108,7 @@ TEST_F(Account, SettingsAreStoredAndAWithdrawalLeavesNothingToComeBack) {
                  "until visible SharedMessage 0");
         proxy.Spoil("", FaultyProxy::Fault::None);
         game.Run("tap \"Wiederholen\"\n wait 5");
-        EXPECT_EQ(game.WaitForExit(), EXIT_SUCCESS);
+        EXPECT_EQ(game.Try("wait 0").error, "the game has ended");
     }
     DrivenGame game(folder / "player", On(server));
     PassFirstScreens(game);
