@@ -165,6 +165,8 @@ void MainUIScript::OnPlayerNamed() {
 void MainUIScript::OnLinkChanged() {
     InitButton();
     OnPlayerNamed();
+    KovatrimFriendSystemScript::instance->SignOut();
+    InForceLoginFriend();
 }
 
 void MainUIScript::SetPlayerStage() {

@@ -1,6 +1,7 @@
 #include "menus/friends/friends_panel.h"
 
 #include "backend/api_server.h"
+#include "backend/sign_in.h"
 #include "core/data_initialize.h"
 #include "core/game_manager.h"
 #include "core/sound_manager.h"
@@ -49,6 +50,7 @@ void FirendUI::OnStart() {
     OnTap(SearchButton, this, [this] { OpenTab(*AddFriendClick, SearchUI->GetObject()); });
     OnTap(ShareButton, this, [this] { OpenTab(*ShareButtonClick, Share->GetObject()); });
     FriendRequests->clicked.Add(this, [this] { OpenFriendRequests(); });
+    FacebookButton->clicked.Add(this, [] { FaceBookScript::Instance->FacebookLogin(); });
 
     if (IsLinkOffered()) {
         FacebookText->SetText(settings.FacebookButton);
