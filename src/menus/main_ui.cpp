@@ -18,6 +18,7 @@
 #include "menus/friends/friends_panel.h"
 #include "menus/header_ui.h"
 #include "online/friend_challenges.h"
+#include "online/match_room.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -61,6 +62,9 @@ void MainUIScript::OnStart() {
     EconomyScript::instance->OnSetItem.Add(this, [this] { SetPlayerStage(); });
     if (std::exchange(ManagerUIs::BackFromInGame, false)) {
         OnlineMode_OnClick();
+    }
+    if (SyncSceneScript::SyncSceneObject) {
+        SyncSceneScript::SyncSceneObject->PanelGame->SetActive(false);
     }
     if (GameManager::instance->DidWin) {
         ShowRewardAfterLevel();

@@ -24,13 +24,15 @@ constexpr const char* kDefaultCharacter = "boy1";
 constexpr int kTutorialLane = 1;
 constexpr float kMusicFadeSeconds = 3;
 
-/// An id comes from a save or from a server's table, so it may name no character of this version.
-std::string RunnerTemplate(const std::string& id) {
-    const auto type = ParseEnum<Enums::TypeItem>(id);
-    return "Prefab/" + (type && World::HasTemplate("Prefab/" + id) ? id : kDefaultCharacter);
+} // namespace
+
+bool PlayerControl_Manager::IsCharacter(const std::string& id) {
+    return ParseEnum<Enums::TypeItem>(id) && World::HasTemplate("Prefab/" + id);
 }
 
-} // namespace
+std::string PlayerControl_Manager::RunnerTemplate(const std::string& id) {
+    return "Prefab/" + (IsCharacter(id) ? id : kDefaultCharacter);
+}
 
 bool PlayerControl_Manager::IsTutorialRace() {
     return GameManager::instance->IsInGameTutorial && DataInitialize::Get().SettingGame.IsTutorial;

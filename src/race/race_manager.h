@@ -37,6 +37,10 @@ public:
     /// Whether there is a race and it is running.
     static bool IsUnderWay() { return Instance && Instance->IsRacing; }
     static bool IsTutorialRace();
+    /// An id comes from a save, a server's table or another phone, so it may name no character of this version.
+    static bool IsCharacter(const std::string& id);
+    /// The default character's for any other id.
+    static std::string RunnerTemplate(const std::string& id);
 
     void UseDailyPower(bool isPlayer, Enums::TypeItem item);
 

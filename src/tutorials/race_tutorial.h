@@ -13,6 +13,8 @@ public:
     Handle<Object> Player;
     bool TutorialIsFinished = false;
 
+    /// Greets the player, once the match room has given way to the race.
+    void DoWelcome() {}
     /// Shows a key's text in the next speech bubble.
     void ShowMessage(std::string_view /*text*/, bool /*isOk*/) {}
 };

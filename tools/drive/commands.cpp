@@ -189,6 +189,7 @@ constexpr Command kCommands[] = {
     {"where NAME", "print the object's position", Where},
     {"autopilot on|off", "let the bot driver steer the local runner, in this race and later ones", Autopilot},
     {"race Game|Istanbul [endless|daily]", "go straight to the start line, with no menus", Race},
+    {"match Game|Istanbul [daily|friend ID]", "from the menu, enter the match room", Match},
     {"go [countdown]", "start that race, at once or after its countdown", Go},
     {"warp DISTANCE", "put the runners this far down the road", Warp},
 };

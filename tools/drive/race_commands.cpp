@@ -1,8 +1,13 @@
 #include "race_commands.h"
 
 #include "app/practice_race.h"
+#include "backend/api_server.h"
+#include "core/const_variable.h"
+#include "core/data_initialize.h"
 #include "core/game_manager.h"
+#include "core/sound_manager.h"
 #include "platform/data/data_node.h"
+#include "platform/scene/world.h"
 #include "race/cameras.h"
 #include "race/hud/race_hud.h"
 #include "race/race_manager.h"
@@ -40,6 +45,33 @@ void Race(Words& words, Stepper& stepper) try {
     stepper.Step();
 } catch (const DataError& error) {
     throw CommandError(error.what());
+}
+
+void Match(Words& words, Stepper& stepper) {
+    if (World::SceneName() != ConstVariable::Scenes::MainScene) {
+        throw CommandError("a match is entered from the menu");
+    }
+    GameManager& game = *GameManager::instance;
+    game.inGameScene = words.Word("the map") == "Istanbul" ? Enums::Scean::Istanbul : Enums::Scean::Basic;
+    const std::string mode = words.AtEnd() ? "online" : words.Word("the mode");
+    if (mode == "online") {
+        game.GameMode = Enums::GameMode::Online;
+    } else if (const API::Level* level = DataInitialize::Get().CurrentDailyLevel();
+               mode == "daily" && level != nullptr) {
+        game.GameMode = Enums::GameMode::DailyEvent;
+        game.Level = *level;
+    } else if (mode == "friend") {
+        KovatrimAPIServer& server = *KovatrimAPIServer::instance;
+        const std::string friendId = words.Word("the friend's id");
+        game.GameMode = Enums::GameMode::Friend;
+        server.SelectedFriend = {.Id = server.PlayerId() + "_" + friendId, .PlayFapIdSender = friendId};
+    } else {
+        throw CommandError("only 'daily', or 'friend' and an id, may follow the map");
+    }
+    words.ExpectEnd();
+    SoundManager::Get().StartVersusMusic();
+    World::LoadScene(ConstVariable::Scenes::SyncScean);
+    stepper.Step();
 }
 
 void Go(Words& words, Stepper& /*stepper*/) {
