@@ -8,6 +8,7 @@
 #include "race/race_manager.h"
 #include "race/required_parts.h"
 #include "race/scenery/tram.h"
+#include "tutorials/race_tutorial.h"
 
 namespace strivane {
 namespace {
@@ -47,7 +48,7 @@ void RoadManager::OnStart() {
     if (!GameManager::instance->IsOffline()) {
         AdsManager::instance->IniAds();
     }
-    if (PlayerControl_Manager::IsTutorialRace() && GameManager::CurrentScene == Enums::Scean::Basic) {
+    if (PlayerControl_Manager::IsTutorialRace() && !IsEndless() && GameManager::CurrentScene == Enums::Scean::Basic) {
         LayTutorialCourse();
         return;
     }
@@ -85,6 +86,7 @@ void RoadManager::LayTutorialCourse() {
         }
     }
     Tutorial = World::Instantiate(kTutorialCourse, {.parent = &GetObject(), .position = Vec3(), .rotation = Quat()});
+    Tutorial->Require<InGameTutorialManager>().PrepareTutorial();
 }
 
 void RoadManager::SetFinishLine() const {
