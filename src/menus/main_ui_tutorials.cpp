@@ -13,6 +13,9 @@ void MainUIScript::StartTutorials() {
     if (!DataInitialize::Get().SettingGame.IsTutorial) {
         return;
     }
+    if (game.IsInGameTutorial) {
+        WhenIsTutorialEnabled();
+    }
     game.SavePlayerFlags(Enums::TutorialData::IsInGameUITutorial, HasInGameUITurotial());
 }
 
