@@ -1,6 +1,7 @@
 #include "tutorials/components.h"
 
 #include "platform/scene/component_registry.h"
+#include "platform/ui/button.h"
 #include "tutorials/overlay_tutorial.h"
 #include "tutorials/race_tutorial.h"
 #include "tutorials/tutorial_panels.h"

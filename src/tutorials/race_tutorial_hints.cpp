@@ -135,7 +135,7 @@ Sequence InGameTutorialManager::Glide(Object& mover, ui::Image& picture, const V
     const Sequence glide = Sequence(this)
                                .Then(tween::MoveLocal(mover, to, AnimationDuration))
                                .With(tween::Fade(picture, 1, half))
-                               .Then(tween::Fade(picture, 0, half));
+                               .At(half, tween::Fade(picture, 0, half).WithEase(Ease::InQuad));
     glide.Loop(Tween::kForever).InRealTime();
     return glide;
 }

@@ -91,8 +91,8 @@ void TutorialObjectAnimator::OnLoaded() {
 
 void TutorialObjectAnimator::OnFrame() {
     _angle = std::fmod(_angle + Speed * kMarkerDegreesPerSpeed, 360.0f);
-    _up->GetObject().SetRotation(glm::angleAxis(glm::radians(_angle), kUp));
-    _down->SetRotation(glm::angleAxis(glm::radians(-_angle), kUp));
+    _up->GetObject().SetRotation(FromEuler({0, _angle, 0}));
+    _down->SetRotation(FromEuler({0, -_angle, 0}));
     Flicker();
 }
 

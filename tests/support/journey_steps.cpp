@@ -12,6 +12,30 @@ void PassFirstScreens(DrivenGame& game) {
     game.Run("tap PrivacyBtn\n until tappable englishButton\n tap englishButton");
 }
 
+void PlayTutorialRace(DrivenGame& game, const std::function<void()>& atBubble) {
+    const auto tap = [&](std::string_view target) {
+        game.Run(fmt::format("until tappable {}", target));
+        atBubble();
+        game.Run(fmt::format("tap {}", target));
+    };
+    tap("LeftMessage/ok");
+    tap("RightMessage/ok");
+    for (const char* way : {"right", "left", "up", "down"}) {
+        game.Run(fmt::format("until visible Hand/{}", way));
+        atBubble();
+        game.Run(fmt::format("swipe {}", way));
+    }
+    for (const char* power : {"btnFireSky", "btnShield", "btnSpeed"}) {
+        tap("btnPower");
+        tap(power);
+    }
+    tap("btnEmoj");
+    game.Run("wait 0.5");
+    tap("Emoji0");
+    tap("LeftMessage/ok");
+    game.Run("until scene Main");
+}
+
 void CreateProfile(DrivenGame& game, std::string_view name) {
     game.Run(fmt::format(R"(
         tap ButtonOk

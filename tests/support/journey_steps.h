@@ -3,6 +3,8 @@
 #include "support/driven_game.h"
 #include "support/test_server.h"
 
+#include <functional>
+
 // The stretches that many journeys share.
 
 namespace strivane::test {
@@ -15,6 +17,9 @@ std::vector<std::string> On(const TestServer& server);
 
 /// On a fresh data folder: accepts the notice and picks English.
 void PassFirstScreens(DrivenGame& game);
+/// After the first screens, on a server with tutorials: does what each bubble asks, and returns in the menu.
+/// `atBubble` is called whenever one waits for the player.
+void PlayTutorialRace(DrivenGame& game, const std::function<void()>& atBubble = [] {});
 /// At the account prompt: creates a profile.
 void CreateProfile(DrivenGame& game, std::string_view name);
 void ClaimStarterGift(DrivenGame& game);

@@ -1,0 +1,71 @@
+#include "support/journey_steps.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace strivane::test {
+namespace {
+
+class TutorialRace : public testing::Test {
+protected:
+    static void ExpectToStayInTheMenu(DrivenGame& game) {
+        game.Run("until scene Main\n wait 3\n until scene Main 0.1");
+        EXPECT_EQ(game.Pref("IsInGameTutorial"), "0");
+    }
+
+    TempDir folder;
+    TestServer server;
+    std::filesystem::path player = folder / "player";
+};
+
+TEST_F(TutorialRace, StartsOverAfterACrashWaitsAtEachLessonIsWonAndNeverReturns) {
+    DrivenGame crashing(player, On(server));
+    PassFirstScreens(crashing);
+    crashing.Run("until tappable LeftMessage/ok\n tap LeftMessage/ok\n until tappable RightMessage/ok");
+    crashing.Kill();
+
+    {
+        DrivenGame game(player, On(server));
+        float botLead = 0;
+        PlayTutorialRace(game, [&] {
+            const float place = game.Where("FollowCamera").z;
+            game.Run("wait 2\n fits");
+            EXPECT_NEAR(game.Where("FollowCamera").z, place, 1) << "the race waits for the player";
+            // The bot is the first runner of the scene.
+            botLead = place - game.Where("PlayerContainer").z;
+        });
+        EXPECT_LT(botLead, -5) << "the drone, the shield and the turbo have left it far behind";
+        ExpectToStayInTheMenu(game);
+    }
+    {
+        DrivenGame later(player, On(server));
+        ExpectToStayInTheMenu(later);
+    }
+    std::filesystem::remove(player / "state" / "preferences");
+    DrivenGame reinstalled(player, On(server));
+    PassFirstScreens(reinstalled);
+    ExpectToStayInTheMenu(reinstalled);
+}
+
+TEST_F(TutorialRace, RandomTapsSwipesAndBackKeysGetThroughIt) {
+    const char* const inputs[] = {"swipe left",   "swipe right",        "swipe up",
+                                  "swipe down",   "tap LeftMessage/ok", "tap RightMessage/ok",
+                                  "tap btnPower", "tap btnFireSky",     "tap btnShield",
+                                  "tap btnSpeed", "tap btnEmoj",        "tap Emoji3",
+                                  "back",         "tap btnShowPauseMenus", "wait 0.5"};
+    constexpr int kMostInputs = 10000;
+    DrivenGame game(player, On(server));
+    PassFirstScreens(game);
+    game.Run("until scene Game");
+
+    std::mt19937 random(1);
+    for (int count = 0; count < kMostInputs && game.Pref("IsInGameTutorial") == "1"; ++count) {
+        game.Try(inputs[random() % std::size(inputs)]);
+    }
+    ExpectToStayInTheMenu(game);
+}
+
+} // namespace
+} // namespace strivane::test
