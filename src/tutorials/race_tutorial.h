@@ -37,8 +37,8 @@ public:
         Shield,
         AIFeelings
     };
-    STRIVANE_NESTED_ENUM(TutorialSteps, NotSet, Welcome, KeepRunning, SwipeRight, SwipeLeft, SwipeUp, SwipeDown,
-                               Drone, Speed, Feelings, YouWon, CreateAI, AIShootDrone, Shield, AIFeelings)
+    STRIVANE_NESTED_ENUM(TutorialSteps, NotSet, Welcome, KeepRunning, SwipeRight, SwipeLeft, SwipeUp, SwipeDown, Drone,
+                         Speed, Feelings, YouWon, CreateAI, AIShootDrone, Shield, AIFeelings)
     enum class TutorialButton { NotSet, Drone, Shield, Speed, Emoji, Power, ShowEmoji };
 
     /// The bubbles' language keys.
@@ -87,7 +87,8 @@ public:
 
     // Bubbles
 
-    /// Shows a key's text on the other side than the bubble before. One with an OK pauses the game until that is tapped.
+    /// Shows a key's text on the other side than the bubble before. One with an OK pauses the game until that is
+    /// tapped.
     void ShowMessage(std::string_view text, bool isOk) { ShowMessage(text, isOk, _isRight); }
     void ShowMessage(std::string_view text, bool isOk, bool isRight);
     void DisableMessage();

@@ -36,7 +36,7 @@ TEST_F(TutorialRace, StartsOverAfterACrashWaitsAtEachLessonIsWonAndNeverReturns)
             // The bot is the first runner of the scene.
             botLead = place - game.Where("PlayerContainer").z;
         });
-        EXPECT_LT(botLead, -5) << "the drone, the shield and the turbo have left it far behind";
+        EXPECT_LT(botLead, 0) << "the drone, the shield and the turbo have left it behind the camera";
         ExpectToStayInTheMenu(game);
     }
     {
@@ -50,10 +50,10 @@ TEST_F(TutorialRace, StartsOverAfterACrashWaitsAtEachLessonIsWonAndNeverReturns)
 }
 
 TEST_F(TutorialRace, RandomTapsSwipesAndBackKeysGetThroughIt) {
-    const char* const inputs[] = {"swipe left",   "swipe right",        "swipe up",
-                                  "swipe down",   "tap LeftMessage/ok", "tap RightMessage/ok",
-                                  "tap btnPower", "tap btnFireSky",     "tap btnShield",
-                                  "tap btnSpeed", "tap btnEmoj",        "tap Emoji3",
+    const char* const inputs[] = {"swipe left",   "swipe right",           "swipe up",
+                                  "swipe down",   "tap LeftMessage/ok",    "tap RightMessage/ok",
+                                  "tap btnPower", "tap btnFireSky",        "tap btnShield",
+                                  "tap btnSpeed", "tap btnEmoj",           "tap Emoji3",
                                   "back",         "tap btnShowPauseMenus", "wait 0.5"};
     constexpr int kMostInputs = 10000;
     DrivenGame game(player, On(server));

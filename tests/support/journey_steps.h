@@ -19,7 +19,8 @@ std::vector<std::string> On(const TestServer& server);
 void PassFirstScreens(DrivenGame& game);
 /// After the first screens, on a server with tutorials: does what each bubble asks, and returns in the menu.
 /// `atBubble` is called whenever one waits for the player.
-void PlayTutorialRace(DrivenGame& game, const std::function<void()>& atBubble = [] {});
+void PlayTutorialRace(
+    DrivenGame& game, const std::function<void()>& atBubble = [] {});
 /// At the account prompt: creates a profile.
 void CreateProfile(DrivenGame& game, std::string_view name);
 void ClaimStarterGift(DrivenGame& game);
