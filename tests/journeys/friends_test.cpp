@@ -12,6 +12,7 @@ using testing::Not;
 
 constexpr const char* kAnn = "<sprite=1>_{0}";
 constexpr const char* kBo = "Юля ليلى";
+constexpr const char* kAccept = "tap MessageUIChallenge/Dialog/Content/Buttons/ButtonOk";
 constexpr const char* kDecline = "tap MessageUIChallenge/Dialog/Content/Buttons/ButtonCancle";
 
 /// Steps frame by frame until a state that the other game brings about: game time says nothing of when that is.
@@ -47,6 +48,18 @@ protected:
     }
 
     bool SeeEachOther() { return Awaits(*ann, "tappable ChallengeBtn") && Awaits(*bo, "tappable ChallengeBtn"); }
+
+    /// Plays both in short steps, so that neither runs out of patience with the other, until each has been seen so.
+    bool BothReach(std::string_view state) {
+        std::vector waiting{&*ann, &*bo};
+        return Eventually([&] {
+            ann->Begin("wait 0.1");
+            bo->Run("wait 0.1");
+            ann->Finish();
+            std::erase_if(waiting, [&](DrivenGame* game) { return game->Try(fmt::format("until {} 0", state)).error.empty(); });
+            return waiting.empty();
+        });
+    }
 
     static void Challenge(DrivenGame& from, DrivenGame& to, std::string_view city) {
         ASSERT_TRUE(Awaits(from, "tappable ChallengeBtn"));
@@ -107,6 +120,27 @@ TEST_F(FriendJourney, FriendsSeeEachOtherComeAndGoAndChallengesAreRefusedOrTimeO
     bo->Run("quit");
     EXPECT_TRUE(Awaits(*ann, "gone ChallengeBtn"));
     EXPECT_THAT(ann->Run("screen"), HasSubstr(kBo));
+}
+
+using FriendJourneyLong = FriendJourney;
+
+TEST_F(FriendJourneyLong, AnAcceptedChallengeIsRacedInItsCityToBothResultPanels) {
+    ASSERT_NO_FATAL_FAILURE(Befriend());
+    ASSERT_NO_FATAL_FAILURE(Challenge(*ann, *bo, "IstanbulButton"));
+    bo->Run(kAccept);
+    ASSERT_TRUE(Awaits(*ann, "scene SyncScean"));
+
+    ASSERT_TRUE(BothReach("scene Istanbul"));
+    ASSERT_TRUE(BothReach("audible go"));
+    ann->Run("warp 1270");
+    ASSERT_TRUE(BothReach("visible Result"));
+    EXPECT_THAT(ann->Run("screen"), HasSubstr(kBo));
+    EXPECT_THAT(bo->Run("screen"), HasSubstr(kAnn));
+
+    for (DrivenGame* game : {&*ann, &*bo}) {
+        game->Run("until tappable HomeBtn\n tap HomeBtn\n until scene Main\n until tappable FriendModeButton\n tap FriendModeButton");
+    }
+    EXPECT_TRUE(SeeEachOther());
 }
 
 } // namespace
