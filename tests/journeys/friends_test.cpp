@@ -56,7 +56,8 @@ protected:
             ann->Begin("wait 0.1");
             bo->Run("wait 0.1");
             ann->Finish();
-            std::erase_if(waiting, [&](DrivenGame* game) { return game->Try(fmt::format("until {} 0", state)).error.empty(); });
+            std::erase_if(waiting,
+                          [&](DrivenGame* game) { return game->Try(fmt::format("until {} 0", state)).error.empty(); });
             return waiting.empty();
         });
     }
@@ -138,7 +139,8 @@ TEST_F(FriendJourneyLong, AnAcceptedChallengeIsRacedInItsCityToBothResultPanels)
     EXPECT_THAT(bo->Run("screen"), HasSubstr(kAnn));
 
     for (DrivenGame* game : {&*ann, &*bo}) {
-        game->Run("until tappable HomeBtn\n tap HomeBtn\n until scene Main\n until tappable FriendModeButton\n tap FriendModeButton");
+        game->Run("until tappable HomeBtn\n tap HomeBtn\n until scene Main\n until tappable FriendModeButton\n tap "
+                  "FriendModeButton");
     }
     EXPECT_TRUE(SeeEachOther());
 }

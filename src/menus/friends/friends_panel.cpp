@@ -50,7 +50,7 @@ void FirendUI::OnStart() {
     OnTap(SearchButton, this, [this] { OpenTab(*AddFriendClick, SearchUI->GetObject()); });
     OnTap(ShareButton, this, [this] { OpenTab(*ShareButtonClick, Share->GetObject()); });
     FriendRequests->clicked.Add(this, [this] { OpenFriendRequests(); });
-    FacebookButton->clicked.Add(this, [] { FaceBookScript::Instance->FacebookLogin(); });
+    OnTap(FacebookButton, this, [] { FaceBookScript::Instance->FacebookLogin(); });
 
     if (IsLinkOffered()) {
         FacebookText->SetText(settings.FacebookButton);
