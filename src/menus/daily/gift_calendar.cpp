@@ -62,7 +62,7 @@ DailyGiftItem::State StateOf(int day) {
 void DailyGiftUIScript::OnEnabled() {
     // The language may have changed while the panel was hidden.
     for (const Handle<DailyGiftItem> card : ListDaily) {
-        card->ShowRewardName();
+        card->FollowLanguage();
     }
 }
 

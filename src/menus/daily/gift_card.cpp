@@ -10,6 +10,7 @@
 #include "economy/economy_script.h"
 #include "economy/reward_line.h"
 #include "economy/reward_popup.h"
+#include "localisation/language_manager.h"
 #include "menus/daily/gift_calendar.h"
 #include "menus/main_ui.h"
 #include "menus/pulse.h"
@@ -46,14 +47,16 @@ void DailyGiftItem::SetGift(int day, const API::DailyGift& gift) {
     DayText->SetText(std::to_string(day + 1));
     RewardImage->picture = ImageContainer::Get().RetunSpriteReward(gift.Reward);
     AmountText->SetText((category == Enums::Category::VirtualItem ? "×" : "") + std::to_string(Value));
-    ShowRewardName();
+    FollowLanguage();
     if (ContainerClock) {
         ContainerClock->SetActive(false);
     }
 }
 
-void DailyGiftItem::ShowRewardName() const {
+void DailyGiftItem::FollowLanguage() const {
     DisplayName->SetText(EconomyScript::GetVirtualItemName(NameOf(Type), *DisplayName));
+    // The number follows the word for "day", which in Arabic is to its left.
+    DayText->GetObject().SetSiblingIndex(LanguageManager::Get().language == Enums::LanguageSymbol::Ar ? 0 : 1);
 }
 
 void DailyGiftItem::SetState(State state) {

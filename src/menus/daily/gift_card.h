@@ -43,7 +43,7 @@ public:
 
     void SetGift(int day, const API::DailyGift& gift);
     void SetState(State state);
-    void ShowRewardName() const;
+    void FollowLanguage() const;
 
     /// Gives the gift and makes `day` the last one taken, which locks the calendar until the next period.
     void TakeGiftDay(int day);
