@@ -4,6 +4,7 @@
 #include "platform/main_loop.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/window.h"
+#include "platform/services/back_end.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(program, argc, argv);
 
     Engine engine(options);
+    BackEnd::Get().StartLocalServer();
     Window::Get().SetIcon(
         Bitmap::RasteriseSvg(Resources::Get().Read("pictures/window_icon.svg"), kIconSide, kIconSide));
     StartGame();

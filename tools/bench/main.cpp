@@ -1,5 +1,6 @@
 #include "race_bench.h"
 #include "server_bench.h"
+#include "start_bench.h"
 
 #include <CLI/CLI.hpp>
 
@@ -25,8 +26,19 @@ int main(int argc, char** argv) try {
     server->add_option("--races", load.races, "Races")->check(CLI::Range(1, 1000));
     server->callback([&] { report = MeasureServer(load); });
 
+    program.add_subcommand("start", "Time the launch, up to the first frame")->callback([&] { report = MeasureStart(); });
+
+    std::string dataFolder;
+    // With no group it is left out of the help.
+    CLI::App* firstFrame = program.add_subcommand(kFirstFrameCommand)->group("");
+    firstFrame->add_option("folder", dataFolder)->required();
+
     CLI11_PARSE(program, argc, argv);
-    json ? PrintJson(report) : PrintTable(report);
+    if (*firstFrame) {
+        DrawFirstFrame(dataFolder);
+    } else {
+        json ? PrintJson(report) : PrintTable(report);
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "strivane-bench: " << error.what() << '\n';

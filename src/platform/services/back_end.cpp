@@ -44,6 +44,14 @@ std::string HostOf(const std::string& url) {
     return rest.substr(0, rest.find_first_of(":/"));
 }
 
+void BackEndClient::StartLocalServer() try {
+    if (_embedded) {
+        _embedded->Locate();
+    }
+} catch (const std::runtime_error&) {
+    // The login tries again, and reports it.
+}
+
 void BackEndClient::Poll() {
     if (_waiting.empty()) {
         return;

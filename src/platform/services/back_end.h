@@ -53,6 +53,8 @@ public:
 
     // For the engine and the tools
 
+    /// Lets the server on this machine start now, so that it is ready by the first login. Does not wait for it.
+    void StartLocalServer();
     /// Sends what waited for the server on this machine. Replies come from the HTTP client's Poll.
     void Poll();
     bool IsWaitingForServer() const { return !_waiting.empty(); }
