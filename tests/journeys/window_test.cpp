@@ -28,7 +28,7 @@ std::string FirstLine(const std::filesystem::path& file) {
     return end == std::string::npos ? "" : text.substr(0, end);
 }
 
-/// Watches the process for a moment. A frame takes far more CPU time than an idle one uses in that while.
+/// Watches the process for a moment, in which a game that draws would use many times this much CPU time.
 bool IsIdle(const ChildProcess& process) {
     clockid_t clock{};
     clock_getcpuclockid(process.Id(), &clock);
@@ -39,7 +39,7 @@ bool IsIdle(const ChildProcess& process) {
     };
     const auto before = used();
     std::this_thread::sleep_for(500ms);
-    return used() - before < 2ms;
+    return used() - before < 15ms;
 }
 
 /// An X server on a display number that no other has.

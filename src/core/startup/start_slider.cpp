@@ -8,9 +8,16 @@
 namespace strivane {
 
 void AnimationSliderToStart::StartGame() {
-    if (std::exchange(_begun, true)) {
-        return;
+    if (!std::exchange(_begun, true)) {
+        Run(Rise());
     }
+}
+
+Task AnimationSliderToStart::Rise() {
+    co_await NextFrame();
+    Behind->SetActive(true);
+    // The frame that makes those pictures is a long one, and would jerk a curtain that was already moving.
+    co_await NextFrame();
     ui::Rect& rect = Slider->GetRect();
     Sequence(this)
         .Then(tween::Pivot(rect, {rect.Pivot().x, 1}, Duration).WithEase(Ease::Linear))

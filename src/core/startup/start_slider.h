@@ -14,13 +14,17 @@ public:
     float Duration = 2;
     float WaitToStart = 1;
     Handle<ui::Image> Slider;
+    /// What the curtain hides. It is left inactive, so that the first frame need not wait for its pictures.
+    Handle<Object> Behind;
 
     /// Only the first call counts.
     void StartGame();
 
-    STRIVANE_FIELDS(AnimationSliderToStart, Duration, WaitToStart, Slider)
+    STRIVANE_FIELDS(AnimationSliderToStart, Duration, WaitToStart, Slider, Behind)
 
 private:
+    Task Rise();
+
     bool _begun = false;
 };
 

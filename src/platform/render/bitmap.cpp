@@ -65,9 +65,10 @@ void CheckJpeg(std::string_view bytes) {
 }
 
 Bitmap Adopt(SDL_Surface* decoded) {
-    const Surface source(decoded, SDL_FreeSurface);
-    const Surface rgba(source ? SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
+    Surface rgba(decoded, SDL_FreeSurface);
+    if (rgba && (rgba->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(rgba.get()))) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) {
         throw PictureError(std::string("the picture is damaged: ") + SDL_GetError());
     }
@@ -125,7 +126,7 @@ std::string Bitmap::EncodePng() const {
 
 void Bitmap::PremultiplyAlpha() {
     for (std::size_t i = 0; i < pixels.size(); i += kChannels) {
-        for (std::size_t channel = i; channel < i + 3; ++channel) {
+        for (std::size_t channel = i; pixels[i + 3] != 255 && channel < i + 3; ++channel) {
             pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * pixels[i + 3] + 127) / 255);
         }
     }

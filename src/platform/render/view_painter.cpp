@@ -74,7 +74,7 @@ void ViewPainter::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size
     glEnable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     if (_list.shadowSpace) {
-        _shadows.Draw(_list, statistics);
+        _shadows->Draw(_list, statistics);
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -83,7 +83,9 @@ void ViewPainter::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     _viewBuffer.Fill(std::span(&_view, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewBuffer.Id());
-    _shadows.Heights().Bind(kShadowUnit);
+    if (_shadows) {
+        _shadows->Heights().Bind(kShadowUnit);
+    }
 
     const Vec2 haze = Ramp(_list.hazeStart, _list.hazeEnd);
     DrawItems(_list.solid, {haze, _list.shadowSpace.has_value()}, statistics);
@@ -116,13 +118,16 @@ void ViewPainter::Prepare(const Camera& camera, const Atmosphere& atmosphere, gl
     const float shadowLength = camera.subject ? 0 : std::min(Quality::Get().shadowDistance, atmosphere.shadowLength);
     _list.shadowSpace.reset();
     if (shadowLength >= 1) {
-        _list.shadowSpace = _shadows.Place(_list.eye, forward, atmosphere, shadowLength);
+        if (!_shadows) {
+            _shadows.emplace();
+        }
+        _list.shadowSpace = _shadows->Place(_list.eye, forward, atmosphere, shadowLength);
     }
 
     const float pitchSlope = forward.y / std::max(glm::length(Vec2(forward.x, forward.z)), 1e-3f);
     const float horizonRow = pixels.y / 2 - pitchSlope * _list.pixelsPerMetre;
     _view = {projection * rotation,
-             _list.shadowSpace ? _shadows.LookUp(_list.eye) : Mat4(),
+             _list.shadowSpace ? _shadows->LookUp(_list.eye) : Mat4(),
              Vec4(atmosphere.ToSun(), 0),
              ToVector(atmosphere.sun),
              ToVector(atmosphere.skyLight),

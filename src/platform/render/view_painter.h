@@ -41,7 +41,8 @@ private:
     gl::Program _sky;
     gl::VertexArray _noInputs;
     gl::Buffer _viewBuffer{GL_UNIFORM_BUFFER};
-    ShadowMap _shadows;
+    /// Made for the first view that has shadows.
+    std::optional<ShadowMap> _shadows;
     ParticlePainter _particles;
 
     ViewUniforms _view;

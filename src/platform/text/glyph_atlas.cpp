@@ -45,7 +45,10 @@ Colour TintOf(const PlacedGlyph& glyph, const TextPaint& paint, bool outline) {
 
 } // namespace
 
-GlyphAtlas::GlyphAtlas(int side) : _side(side), _pixels(std::size_t{kBytesPerPixel} * side * side) {}
+GlyphAtlas::GlyphAtlas(int side) : _side(side) {
+    // Reserved memory costs nothing until a shelf reaches into it.
+    _pixels.reserve(std::size_t{kBytesPerPixel} * side * side);
+}
 
 std::vector<GlyphQuad> GlyphAtlas::Quads(const TextLayout& layout, const TextPaint& paint, float pixelsPerUnit) {
     std::vector<GlyphQuad> quads;
@@ -119,6 +122,8 @@ bool GlyphAtlas::Reserve(Slot& slot) {
             return false;
         }
         shelf = _shelves.insert(shelf, {y, height, 0});
+        const std::size_t rows = std::min(_side, y + height + 1);
+        _pixels.resize(std::max(_pixels.size(), rows * _side * kBytesPerPixel));
     }
     slot.x = shelf->used;
     slot.y = shelf->y;

@@ -47,7 +47,7 @@ public:
     int Generation() const { return _generation; }
 
     int Side() const { return _side; }
-    /// RGBA bytes with premultiplied alpha, Side() by Side().
+    /// RGBA bytes with premultiplied alpha, Side() to a row. They end just below the lowest glyph.
     std::span<const std::uint8_t> Pixels() const { return _pixels; }
     /// The rows that changed since the last call, which are the ones to upload.
     Rows TakeChangedRows();
