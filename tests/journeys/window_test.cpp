@@ -58,8 +58,9 @@ public:
 
     /// Runs xdotool's commands on the game's window, and gives the first line that they print. Nothing without one.
     std::optional<std::string> OnWindow(const std::string& commands) const {
-        ChildProcess tool({"/bin/sh", "-c", fmt::format("DISPLAY={} xdotool search --name Strivane {}", Name(), commands)},
-                          _folder / "xdotool.log", Life::Bound);
+        ChildProcess tool(
+            {"/bin/sh", "-c", fmt::format("DISPLAY={} xdotool search --name Strivane {}", Name(), commands)},
+            _folder / "xdotool.log", Life::Bound);
         return tool.Wait() == EXIT_SUCCESS ? std::optional(FirstLine(_folder / "xdotool.log")) : std::nullopt;
     }
 
@@ -106,7 +107,8 @@ TEST_F(RealWindow, TakesAClickRestsWhileMinimisedAndLeavesNothingRunning) {
     ASSERT_TRUE(display.OnWindow("windowmap --sync %1"));
 
     EXPECT_THAT(Stored(), testing::Not(testing::HasSubstr("PrivcyPolicy")));
-    EXPECT_TRUE(Eventually([&] { return display.OnWindow(accept) && Stored().find("PrivcyPolicy") != std::string::npos; }));
+    EXPECT_TRUE(
+        Eventually([&] { return display.OnWindow(accept) && Stored().find("PrivcyPolicy") != std::string::npos; }));
 
     // To the game this is the same request as the window's close button.
     EXPECT_EQ(game.End(SIGTERM), EXIT_SUCCESS) << Log();

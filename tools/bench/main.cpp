@@ -26,7 +26,9 @@ int main(int argc, char** argv) try {
     server->add_option("--races", load.races, "Races")->check(CLI::Range(1, 1000));
     server->callback([&] { report = MeasureServer(load); });
 
-    program.add_subcommand("start", "Time the launch, up to the first frame")->callback([&] { report = MeasureStart(); });
+    program.add_subcommand("start", "Time the launch, up to the first frame")->callback([&] {
+        report = MeasureStart();
+    });
 
     std::string dataFolder;
     // With no group it is left out of the help.
