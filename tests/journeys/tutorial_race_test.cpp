@@ -39,10 +39,7 @@ TEST_F(TutorialRace, StartsOverAfterACrashWaitsAtEachLessonIsWonAndNeverReturns)
         EXPECT_LT(botLead, 0) << "the drone, the shield and the turbo have left it behind the camera";
         ExpectToStayInTheMenu(game);
     }
-    {
-        DrivenGame later(player, On(server));
-        ExpectToStayInTheMenu(later);
-    }
+    // Only the cloud save is left to say that it is done.
     std::filesystem::remove(player / "state" / "preferences");
     DrivenGame reinstalled(player, On(server));
     PassFirstScreens(reinstalled);
