@@ -9,6 +9,7 @@
 #include "menus/daily/gift_card.h"
 #include "menus/daily/ladder_cards.h"
 #include "menus/daily/ladder_panel.h"
+#include "menus/decorations/components.h"
 #include "menus/friends/components.h"
 #include "menus/header_ui.h"
 #include "menus/league/group_table.h"
@@ -31,6 +32,7 @@ namespace strivane {
 
 void RegisterMenuComponents(ComponentRegistry& registry) {
     registry.Add<MainUIScript, MainEndlessUIScript, HeaderUI, UserUI, flagsScripte, AnimationMessages>();
+    RegisterDecorations(registry);
     RegisterFriendScreens(registry);
     registry.Add<BeforeStartOnlineUIScript, BeforeStartOnlineItemsScript, LegaUIScript>();
     registry.Add<DailyChallengeUI, DailyChallengeItemLevel, DailyChallengeItemPower>();

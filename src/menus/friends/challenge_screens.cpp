@@ -49,11 +49,6 @@ Task SelectCityModeScript::AwaitAnswer() {
     GameManager::instance->WaitingPanel(false);
 }
 
-void ChallengeCityView::ShowCity(std::string_view word) const {
-    Istanbul->SetActive(word == kIstanbulWord);
-    Subway->SetActive(word != kIstanbulWord);
-}
-
 void AutoRefuseChallengeScript::OnEnabled() {
     Duration = kSecondsToAnswer;
     DurationRefuse();

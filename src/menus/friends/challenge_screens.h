@@ -28,18 +28,7 @@ private:
     static Task AwaitAnswer();
 };
 
-/// On the box of an incoming challenge: the pictures of the two cities.
-class ChallengeCityView : public Component {
-public:
-    Handle<Object> Istanbul;
-    Handle<Object> Subway;
-
-    void ShowCity(std::string_view word) const;
-
-    STRIVANE_FIELDS(ChallengeCityView, Istanbul, Subway)
-};
-
-/// On the same box: counts down from each showing, and refuses at zero.
+/// On the box of an incoming challenge: counts down from each showing, and refuses at zero.
 class AutoRefuseChallengeScript : public Component {
 public:
     static constexpr int kSecondsToAnswer = 10;

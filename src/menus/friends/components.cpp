@@ -17,7 +17,7 @@ namespace strivane {
 void RegisterFriendScreens(ComponentRegistry& registry) {
     registry.Add<FirendUI, FirendItemsUI, ShareUI, InvitePlayerItem, InviteShareUI>();
     registry.Add<InvitationUI, MessageInvitationItem, NotificationAnimation, SearchUI, ItemsSearchUI>();
-    registry.Add<SelectCityModeScript, ChallengeCityView, AutoRefuseChallengeScript>();
+    registry.Add<SelectCityModeScript, AutoRefuseChallengeScript>();
 }
 
 } // namespace strivane

@@ -3,6 +3,7 @@
 
 #include "backend/api_server.h"
 #include "core/panels/message_ui.h"
+#include "menus/decorations/entrances.h"
 #include "menus/friends/challenge_screens.h"
 #include "menus/friends/friends_panel.h"
 #include "menus/main_ui.h"
@@ -60,8 +61,9 @@ void Ask(Owner owner, MessageUI& box, const Challengefriend& challenge, SendAnsw
                         .onOk = accept,
                         .onCancel = [challenge, send] { send(challenge, Order::Reject); },
                         .backKeyCloses = false});
-    if (const auto* view = box.GetObject().Get<ChallengeCityView>()) {
-        view->ShowCity(challenge.InGame);
+    if (const auto* view = box.GetObject().Get<AnimationChallenge>()) {
+        view->Istanbul->SetActive(challenge.InGame == kIstanbulWord);
+        view->Subway->SetActive(challenge.InGame != kIstanbulWord);
         SelectChallengeCity(challenge.InGame);
     }
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace strivane {
+
+class ComponentRegistry;
+
+void RegisterDecorations(ComponentRegistry& registry);
+
+} // namespace strivane
