@@ -30,8 +30,9 @@ TEST_F(Decorations, AShineWaitsWhileHiddenAndSweepsAgainAfterItsRest) {
 
 TEST_F(Decorations, SmokePuffsOnceAndThenCountTimesMore) {
     for (const int count : {0, 2}) {
-        const Object& smoke = Spawn("{AnimationFireAndSmoke: {Smoke: Puff, SmokeImage: Puff, Count: " +
-                                    std::to_string(count) + "}, children: [{name: Puff, Image: {}}]}");
+        const Object& smoke =
+            Spawn("{AnimationFireAndSmoke: {Smoke: Puff, SmokeImage: Puff, Count: " + std::to_string(count) +
+                  "}, children: [{name: Puff, Image: {}}]}");
         int puffs = 0;
         const Colour& colour = smoke.Find("Puff")->Require<ui::Image>().colour;
         while (StepUntil([&] { return colour.a > 0; }, 2) && StepUntil([&] { return colour.a == 0; }, 2)) {

@@ -9,7 +9,8 @@ namespace strivane {
 
 void RegisterDecorations(ComponentRegistry& registry) {
     registry.Add<RotateReadyScript, AnimationFireAndSmoke, AnimationNotificationVS, AnimationShine, AnimationStare>();
-    registry.Add<MoveSeaAnimation, AnimationChallenge, AnimationResultMatch, FixingWindowsUI, MoveAirplaneAndSubMarine>();
+    registry
+        .Add<MoveSeaAnimation, AnimationChallenge, AnimationResultMatch, FixingWindowsUI, MoveAirplaneAndSubMarine>();
 }
 
 } // namespace strivane

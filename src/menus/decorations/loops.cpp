@@ -20,7 +20,8 @@ Quat AboutZ(float degrees) {
 } // namespace
 
 void RotateReadyScript::OnFrame() {
-    GetObject().SetLocalRotation(glm::normalize(GetObject().LocalRotation() * AboutZ(speed * Clock::Delta(TimeBase::Game))));
+    GetObject().SetLocalRotation(
+        glm::normalize(GetObject().LocalRotation() * AboutZ(speed * Clock::Delta(TimeBase::Game))));
 }
 
 Sequence LoopingDecoration::Begin() {
