@@ -11,6 +11,7 @@
 #include "core/widgets/taps.h"
 #include "economy/economy_script.h"
 #include "menus/main_ui.h"
+#include "menus/store/store_panel.h"
 #include "platform/engine.h"
 #include "platform/scene/world.h"
 #include "platform/text/markup.h"
@@ -65,6 +66,7 @@ void HeaderUI::OnStart() {
         OnTap(balance, this, [] {
             if (IsInMenu()) {
                 MainUIScript::instance->StoreUI->Show();
+                MainUIScript::instance->StoreUI->Package();
             }
         });
     }

@@ -17,6 +17,7 @@
 #include "economy/starter_gift.h"
 #include "menus/friends/friends_panel.h"
 #include "menus/header_ui.h"
+#include "menus/store/store_panel.h"
 #include "online/friend_challenges.h"
 #include "online/match_room.h"
 #include "platform/scene/world.h"
@@ -89,7 +90,10 @@ void MainUIScript::WireButtons() {
         OnTap(button, this, [panel] { panel->Show(); });
     };
     opens(StoreButton, StoreUI);
-    opens(CharacterButton, StoreUI);
+    OnTap(CharacterButton, this, [this] {
+        StoreUI->Show();
+        StoreUI->Character();
+    });
     opens(PowerButton, PowerUI);
     opens(RateUSButton, RateusUI);
     opens(FollowButton, FollowUI);

@@ -15,6 +15,7 @@ class Text;
 class GlobalGenericClass;
 class MessageUI;
 class RewardsUIScript;
+class StoreUI;
 class UITutorialManager;
 class YouWillGetUIScript;
 
@@ -66,7 +67,7 @@ public:
 
     // The shop's panels
 
-    Handle<GlobalGenericClass> StoreUI;
+    Handle<strivane::StoreUI> StoreUI;
     Handle<GlobalGenericClass> PowerUI;
     Handle<Object> StartUpUI;
     Handle<RewardsUIScript> RewardUI;
