@@ -26,6 +26,7 @@ TEST(LanguageJourney, EachButtonOfThePickerTurnsTheQuitPromptToItsLanguage) {
         ClaimStarterGift(game);
         game.Run("fits\n back\n until visible SharedMessage 1\n fits");
         game.Run("tap \"" + choice.no + "\"\n until gone SharedMessage 1");
+        game.Run("match Game friend A1\n wait 1\n fits\n tap CancelButton\n until scene Main 1\n match Game\n fits");
         EXPECT_EQ(game.Pref("Language"), choice.stored);
     }
 }

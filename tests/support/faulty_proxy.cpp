@@ -9,10 +9,6 @@
 namespace strivane::test {
 namespace {
 
-sockaddr_in Loopback(std::uint16_t port) {
-    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-}
-
 bool ReceiveMore(const Descriptor& socket, std::string& bytes) {
     std::array<char, 16384> buffer;
     const ssize_t count = recv(socket.Number(), buffer.data(), buffer.size(), 0);
@@ -34,9 +30,13 @@ bool IsWhole(const std::string& request) {
 
 } // namespace
 
-FaultyProxy::FaultyProxy(std::uint16_t serverPort)
-    : _serverPort(serverPort), _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    sockaddr_in address = Loopback(0);
+sockaddr_in Loopback(std::uint16_t port, const std::string& host) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr(host.c_str())}};
+}
+
+FaultyProxy::FaultyProxy(std::uint16_t serverPort, std::string host)
+    : _serverPort(serverPort), _host(std::move(host)), _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address = Loopback(0, _host);
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     if (bind(_listener.Number(), generic, size) != 0 || listen(_listener.Number(), SOMAXCONN) != 0 ||
@@ -52,7 +52,7 @@ FaultyProxy::~FaultyProxy() {
 }
 
 std::string FaultyProxy::Url() const {
-    return fmt::format("http://127.0.0.1:{}", _port);
+    return fmt::format("http://{}:{}", _host, _port);
 }
 
 void FaultyProxy::Spoil(std::string text, Fault fault) {

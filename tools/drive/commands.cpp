@@ -190,6 +190,8 @@ constexpr Command kCommands[] = {
     {"autopilot on|off", "let the bot driver steer the local runner, in this race and later ones", Autopilot},
     {"race Game|Istanbul [endless|daily]", "go straight to the start line, with no menus", Race},
     {"match Game|Istanbul [daily|friend ID]", "from the menu, enter the match room", Match},
+    {"id", "print the player's id", PrintPlayerId},
+    {"fire Drone|Turbo|Shield|Shadow|Trap|Invisible", "use the power, equipped or not", Fire},
     {"go [countdown]", "start that race, at once or after its countdown", Go},
     {"warp DISTANCE", "put the runners this far down the road", Warp},
 };

@@ -11,6 +11,9 @@
 #include "race/cameras.h"
 #include "race/hud/race_hud.h"
 #include "race/race_manager.h"
+#include "race/runner/player_control.h"
+
+#include <fmt/core.h>
 
 namespace strivane {
 namespace {
@@ -74,6 +77,23 @@ void Match(Words& words, Stepper& stepper) {
     stepper.Step();
 }
 
+void PrintPlayerId(Words& words, Stepper& /*stepper*/) {
+    words.ExpectEnd();
+    if (!KovatrimAPIServer::instance || KovatrimAPIServer::instance->PlayerId().empty()) {
+        throw CommandError("nobody is logged in");
+    }
+    fmt::print("{}\n", KovatrimAPIServer::instance->PlayerId());
+}
+
+void Fire(Words& words, Stepper& /*stepper*/) {
+    const auto power = ParseEnum<Enums::PunchType>(words.Rest());
+    if (!power) {
+        throw CommandError("there is no such power");
+    }
+    ExpectRace();
+    GameManager::instance->PlayerGO->Require<PlayerControl>().FirePower(*power, true);
+}
+
 void Go(Words& words, Stepper& /*stepper*/) {
     ExpectRace();
     if (words.AtEnd()) {
@@ -91,7 +111,9 @@ void Warp(Words& words, Stepper& stepper) {
     ExpectRace();
     const GameManager& game = *GameManager::instance;
     const Vec3 leap{0, 0, -distance - game.PlayerGO->Position().z};
-    for (const Handle<Object> object : {game.PlayerGO, game.OpponentGO, {camera_monotring::Instance->GetObject()}}) {
+    // Another player's runner goes where that player's game says.
+    const Handle<Object> bot = game.IsNetworkOnline() ? nullptr : game.OpponentGO;
+    for (const Handle<Object> object : {game.PlayerGO, bot, {camera_monotring::Instance->GetObject()}}) {
         if (object) {
             object->SetPosition(object->Position() + leap);
         }
