@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace strivane {
 namespace {
@@ -35,10 +34,11 @@ public:
         if (!Has(path)) {
             return std::nullopt;
         }
-        std::ifstream file(_root / path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return file ? std::optional(std::move(bytes).str()) : std::nullopt;
+        // In one piece: growing a string to the size of a font or a tune costs several times the reading.
+        std::ifstream file(_root / path, std::ios::binary | std::ios::ate);
+        std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+        file.seekg(0).read(bytes.data(), std::ssize(bytes));
+        return file ? std::optional(std::move(bytes)) : std::nullopt;
     }
 
     std::vector<std::string> List(std::string_view folder) const override {
