@@ -13,11 +13,13 @@ int main(int argc, char** argv) try {
     program.require_subcommand(1)->fallthrough();
     program.add_flag("--json", json, "Print one JSON object in place of the table");
 
-    int endlessMinutes = 60;
+    RaceOptions races;
     CLI::App* race =
         program.add_subcommand("race", "Run a bot race on each map, drawn and undrawn, and an endless run");
-    race->add_option("--endless", endlessMinutes, "Minutes of game time to run; 0 for none")->check(CLI::Range(0, 600));
-    race->callback([&] { report = MeasureRaces(endlessMinutes); });
+    race->add_option("--endless", races.endlessMinutes, "Minutes of game time to run; 0 for none")
+        ->check(CLI::Range(0, 600));
+    race->add_flag("--every-frame", races.everyFrame, "Draw all of each race, not one second in five");
+    race->callback([&] { report = MeasureRaces(races); });
 
     ServerLoad load;
     CLI::App* server = program.add_subcommand("server", "Put one server on loopback under all its loads at once");

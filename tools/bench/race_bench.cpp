@@ -12,15 +12,28 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <limits>
 
 namespace strivane::bench {
 namespace {
 
+/// Of every `period` frames, so many in a row are drawn and timed.
+struct Sampling {
+    int drawn;
+    int period;
+};
+
 constexpr double kFrame = 1.0 / 60;
 /// No race lasts this long.
 constexpr double kLongestRace = 600;
-/// An endless run is drawn for this long at its start and at its end.
-constexpr double kEndlessSample = 20;
+/// Each five seconds of a race begin with one that is drawn.
+constexpr Sampling kRaceSampling{.drawn = 60, .period = 300};
+/// An endless run is sampled for this long at its start and at its end: time enough to pass all of its scenery.
+constexpr double kEndlessSample = 240;
+constexpr Sampling kEndlessSampling{.drawn = 10, .period = 600};
+/// In between it is drawn now and then, so that whatever drawing gathers along the road has its chance to pile up.
+constexpr Sampling kEndlessMiddle{.drawn = 0, .period = 1200};
 
 class Stopwatch {
 public:
@@ -67,13 +80,37 @@ double TimeDrawnFrame() {
     return watch.Milliseconds();
 }
 
+/// A value for each frame that was timed.
+struct Frames {
+    std::vector<double> times;
+    std::vector<double> calls;
+    std::vector<double> triangles;
+};
+
+Frames SampleFrames(Sampling sampling, const std::function<bool()>& goesOn) {
+    Frames frames;
+    for (int frame = 0; goesOn(); frame = (frame + 1) % sampling.period) {
+        if (frame == 0) {
+            // Not counted: it merges at once all the scenery that came into view while nothing was drawn.
+            TimeDrawnFrame();
+        } else if (frame <= sampling.drawn) {
+            frames.times.push_back(TimeDrawnFrame());
+            frames.calls.push_back(Renderer::Get().statistics.drawCalls);
+            frames.triangles.push_back(Renderer::Get().statistics.triangles);
+        } else {
+            Engine::Get().Advance(kFrame);
+        }
+    }
+    return frames;
+}
+
 /// Also says whether the worse of two values is the greater.
 struct Measure {
     Figure figure;
     bool moreIsWorse = true;
 };
 
-std::vector<Measure> MeasureDrawn(const std::string& map) {
+std::vector<Measure> MeasureDrawn(const std::string& map, Sampling sampling) {
     const ScratchGame game(OptionsFor(Display::Offscreen));
     MakeLongLivedObjects();
     TimeDrawnFrame();
@@ -82,16 +119,11 @@ std::vector<Measure> MeasureDrawn(const std::string& map) {
     const double load = loading.Milliseconds();
     const double firstFrame = TimeDrawnFrame();
 
-    std::vector<double> times;
-    std::vector<double> calls;
-    std::vector<double> triangles;
-    for (Go(); IsRaceOn();) {
-        times.push_back(TimeDrawnFrame());
-        calls.push_back(Renderer::Get().statistics.drawCalls);
-        triangles.push_back(Renderer::Get().statistics.triangles);
-    }
+    Go();
+    const auto [times, calls, triangles] = SampleFrames(sampling, IsRaceOn);
     return {{{"frame_median_ms", "median frame, ms", Percentile(times, 0.5), "at most 14"}},
             {{"frame_p99_ms", "99th percentile frame, ms", Percentile(times, 0.99), "at most 20"}},
+            {{"frames_timed", "frames timed", static_cast<double>(times.size())}, false},
             {{"draw_calls", "draw calls in the median frame", Percentile(calls, 0.5)}},
             {{"triangles", "triangles in the median frame", Percentile(triangles, 0.5)}},
             {{"scene_load_ms", "loading the scene, ms", load, "at most 300"}},
@@ -110,19 +142,17 @@ Measure MeasureUndrawn(const std::string& map) {
     return {{"times_real_time", "times real time, undrawn", speed, "at least 400"}, false};
 }
 
-std::vector<Measure> MeasureMap(const std::string& map) {
+std::vector<Measure> MeasureMap(const std::string& map, Sampling sampling) {
     // Makes the kernel forget the peak so far.
     std::ofstream("/proc/self/clear_refs") << "5";
-    std::vector<Measure> measures = MeasureDrawn(map);
+    std::vector<Measure> measures = MeasureDrawn(map, sampling);
     measures.push_back(MeasureUndrawn(map));
     return measures;
 }
 
 void SampleEndlessRun(const std::string& moment, Report& report) {
-    std::vector<double> times;
-    for (const double end = Clock::Now() + kEndlessSample; Clock::Now() < end;) {
-        times.push_back(TimeDrawnFrame());
-    }
+    const double end = Clock::Now() + kEndlessSample;
+    const std::vector<double> times = SampleFrames(kEndlessSampling, [&] { return Clock::Now() < end; }).times;
     report.push_back(
         {"endless_" + moment + "_frame_ms", "Endless, " + moment + ": median frame, ms", Percentile(times, 0.5)});
     report.push_back({"endless_" + moment + "_mib", "Endless, " + moment + ": memory, MiB", Memory("VmRSS:")});
@@ -133,25 +163,21 @@ void MeasureEndless(int minutes, Report& report) {
     Enter({.mode = Enums::GameMode::Endless});
     Go();
     SampleEndlessRun("start", report);
-    // Drawn now and then, so that whatever drawing gathers along the road has its chance to pile up.
-    constexpr int kFramesPerDraw = 120;
-    while (Clock::Now() < minutes * 60) {
-        Engine::Get().Advance(kFrame);
-        if (Clock::Frame() % kFramesPerDraw == 0) {
-            Engine::Get().Draw();
-        }
-    }
+    SampleFrames(kEndlessMiddle, [&] { return Clock::Now() < minutes * 60; });
     SampleEndlessRun("end", report);
 }
 
 } // namespace
 
-Report MeasureRaces(int endlessMinutes) {
+Report MeasureRaces(const RaceOptions& options) {
     RedirectLog([](LogLevel, std::string_view) {});
-    const std::vector<Measure> subway = MeasureMap("Game");
-    const std::vector<Measure> istanbul = MeasureMap("Istanbul");
+    constexpr int kAll = std::numeric_limits<int>::max();
+    const Sampling sampling = options.everyFrame ? Sampling{kAll, kAll} : kRaceSampling;
+    const std::vector<Measure> subway = MeasureMap("Game", sampling);
+    const std::vector<Measure> istanbul = MeasureMap("Istanbul", sampling);
 
-    Report report;
+    Report report{
+        {"timed_percent", "Frames timed, in runs all along the course, %", 100.0 * sampling.drawn / sampling.period}};
     for (std::size_t i = 0; i < subway.size(); ++i) {
         const bool subwayIsWorse = (subway[i].figure.value > istanbul[i].figure.value) == subway[i].moreIsWorse;
         report.push_back((subwayIsWorse ? subway : istanbul)[i].figure);
@@ -164,8 +190,8 @@ Report MeasureRaces(int endlessMinutes) {
     };
     addMap("subway_", "Subway: ", subway);
     addMap("istanbul_", "Istanbul: ", istanbul);
-    if (endlessMinutes > 0) {
-        MeasureEndless(endlessMinutes, report);
+    if (options.endlessMinutes > 0) {
+        MeasureEndless(options.endlessMinutes, report);
     }
     return report;
 }
