@@ -31,7 +31,7 @@ bool Has(DrivenGame& game, std::string_view object) {
 }
 
 void ExpectResult(DrivenGame& game, bool won, std::string_view opponent) {
-    game.Run("until visible Result\n until tappable HomeBtn\n fits");
+    game.Run("until visible Result\n until visible OpponentName\n until tappable HomeBtn\n fits");
     EXPECT_TRUE(Has(game, won ? "SpriteStatusPlayer/WinnerBGSprite" : "SpriteStatusPlayer/LoseBGSprite"));
     EXPECT_THAT(game.Run("screen"), HasSubstr(fmt::format("OpponentName \"{}\"", opponent)));
     game.Run("tap HomeBtn\n until scene Main");
@@ -126,7 +126,6 @@ TEST_F(PoorLineLong, AnOnlineRaceIsSmoothAndEndsInOneWinAndOneLoss) {
     ASSERT_TRUE(PlayBothUntil([&] { return ann.Shows("Result") && bob.Shows("Result"); }));
     EXPECT_GT(line.Lost(), 0);
     EXPECT_THAT(ann.Log() + bob.Log(), Not(HasSubstr("match: dropped")));
-    bob.Run("tap CloseAdvert");
     ExpectResult(bob, true, "Ann");
     ExpectResult(ann, false, "Bob");
 }
@@ -182,7 +181,6 @@ TEST_F(FriendRaceLong, BothSeeAllThatHappensAndTheMasterKeepsADeadHeat) {
     line.Hold(false);
     ASSERT_TRUE(PlayBothUntil([&] { return ann.Shows("Result") && bob.Shows("Result"); }));
     EXPECT_THAT(ann.Log() + bob.Log(), Not(HasSubstr("match: dropped")));
-    ann.Run("tap CloseAdvert");
     ExpectResult(ann, true, "Bob");
     ExpectResult(bob, false, "Ann");
 }
