@@ -24,6 +24,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tutorials/overlay_tutorial.h"
 
 namespace strivane {
 namespace {
@@ -168,6 +169,9 @@ void MainUIScript::OnPlayerNamed() {
     UserUI->SetActive(false);
     ProfileUI->SetActive(false);
     HeaderUI::instance->FullInformationHeaderUI();
+    if (UiTutorialManager && DataInitialize::Get().SettingGame.IsTutorial && GameManager::instance->IsUITutorial) {
+        UiTutorialManager->UIInspector();
+    }
 }
 
 void MainUIScript::OnLinkChanged() {

@@ -5,6 +5,7 @@
 #include "menus/main_ui.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
+#include "tutorials/overlay_tutorial.h"
 
 namespace strivane {
 
@@ -15,6 +16,8 @@ void MainUIScript::StartTutorials() {
     }
     if (game.IsInGameTutorial) {
         WhenIsTutorialEnabled();
+    } else if (game.IsUITutorial) {
+        SetUpUITutorial();
     }
     game.SavePlayerFlags(Enums::TutorialData::IsInGameUITutorial, HasInGameUITurotial());
 }
@@ -34,6 +37,21 @@ bool MainUIScript::HasInGameUITurotial() {
     return isDue(Enums::UI_TutorialData::IsWin) || isDue(Enums::UI_TutorialData::IsLose);
 }
 
-void MainUIScript::ReloadUITutorial() {}
+void MainUIScript::SetUpUITutorial() {
+    Object& screen = *GetObject().Parent();
+    Object& overlay = World::Instantiate("Prefab/UITutorialManager", {.parent = &screen});
+    GameManager::SetAndStretchToParentSize(overlay, screen);
+    UiTutorialManager = overlay.Require<UITutorialManager>();
+    UiTutorialManager->IsInGame = false;
+    UiTutorialManager->Run(UiTutorialManager->SetReferences());
+}
+
+void MainUIScript::ReloadUITutorial() {
+    const GameManager& game = *GameManager::instance;
+    if (UiTutorialManager && DataInitialize::Get().SettingGame.IsTutorial && !game.IsInGameTutorial && game.IsUITutorial) {
+        UiTutorialManager->Dismiss();
+        SetUpUITutorial();
+    }
+}
 
 } // namespace strivane

@@ -25,7 +25,7 @@ UITutorialManager* LiveOverlay() {
 bool IsOverlaySpeaking() {
     const UITutorialManager* overlay =
         MainUIScript::instance ? MainUIScript::instance->UiTutorialManager.Get() : nullptr;
-    return overlay != nullptr && overlay->IsShowingMessage();
+    return overlay != nullptr && overlay->IsListRunning();
 }
 
 } // namespace
