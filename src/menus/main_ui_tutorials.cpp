@@ -48,7 +48,8 @@ void MainUIScript::SetUpUITutorial() {
 
 void MainUIScript::ReloadUITutorial() {
     const GameManager& game = *GameManager::instance;
-    if (UiTutorialManager && DataInitialize::Get().SettingGame.IsTutorial && !game.IsInGameTutorial && game.IsUITutorial) {
+    if (UiTutorialManager && DataInitialize::Get().SettingGame.IsTutorial && !game.IsInGameTutorial &&
+        game.IsUITutorial) {
         UiTutorialManager->Dismiss();
         SetUpUITutorial();
     }

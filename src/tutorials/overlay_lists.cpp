@@ -97,7 +97,8 @@ void UITutorialManager::SetWinTutorialObjects() {
 
 void UITutorialManager::SetLoseTutorialObjects() {
     if (IsLose) {
-        LoseTutorialObjects = {{_finishGameUi->Result->ExtraPButton->GetObject(), Say("FR.LevelUp"), DownRight, Up, -35}};
+        LoseTutorialObjects = {
+            {_finishGameUi->Result->ExtraPButton->GetObject(), Say("FR.LevelUp"), DownRight, Up, -35}};
     }
 }
 

@@ -26,8 +26,8 @@ bool IsFirstSlotFull() {
 
 void UITutorialManager::SetPowerTutorialObjects() {
     const PowerUI& loadout = *PowerUI::inctance;
-    PowerTutorialObjects = {
-        {loadout.DronPlaces->GetObject(), loadout.ListTarget.front()->GetObject(), LanguageManager::Get().GetText("FR.EquipPowers"), PosObject::DownRight}};
+    PowerTutorialObjects = {{loadout.DronPlaces->GetObject(), loadout.ListTarget.front()->GetObject(),
+                             LanguageManager::Get().GetText("FR.EquipPowers"), PosObject::DownRight}};
 }
 
 Task UITutorialManager::StartTutorailPower() {

@@ -27,6 +27,8 @@ constexpr float kHandTravel = 50;
 const Vec3 kDragHandOffset{70, -50, 0};
 constexpr float kPressedScale = 0.7f;
 constexpr float kOkPunch = 0.5f;
+/// A result's lines lie below the middle of the screen, so no message stands lower than this above it.
+constexpr float kRiseOverResult = 100;
 
 Vec3 CentreOf(const Object& element) {
     return TransformPoint(element.WorldMatrix(), Vec3(element.Require<ui::Rect>().Bounds().Centre(), 0));
@@ -55,8 +57,14 @@ void UITutorialManager::FindParts() {
 }
 
 Vec3 UITutorialManager::GetPos(PosObject anchor) const {
-    return anchor == PosObject::NotSet ? Vec3(0)
-                                       : RequiredChild(GetObject(), kAnchors[static_cast<int>(anchor) - 1]).Position();
+    if (anchor == PosObject::NotSet) {
+        return Vec3(0);
+    }
+    Vec3 position = RequiredChild(GetObject(), kAnchors[static_cast<int>(anchor) - 1]).Position();
+    if (IsInGame) {
+        position.y = std::max(position.y, CentreOf(GetObject()).y + kRiseOverResult);
+    }
+    return position;
 }
 
 void UITutorialManager::SetFocusUITutorial(const TutorialObject& step) {

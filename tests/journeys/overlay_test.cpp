@@ -124,11 +124,20 @@ TEST_F(Overlay, AListCutShortStartsOverAndNeitherAHiddenTargetNorATapStopsIt) {
 }
 
 TEST_F(Overlay, RandomTapsAndBackKeysGetThroughTheMenusLists) {
-    const char* const inputs[] = {"tap Message/ok",        "tap RewardButton",     "tap TopBar/StoreButton",
-                                  "tap DailyGiftButton",   "tap FollowButton",     "tap OnlineModeButton",
-                                  "tap Shop/PowerButton",  "tap GroupLegaButton",  "tap DronPlaces",
-                                  "drag DronPlaces Slot1", "tap SettingButton",    "back",
-                                  "wait 0.3",              "tap \"No\""};
+    const char* const inputs[] = {"tap Message/ok",
+                                  "tap RewardButton",
+                                  "tap TopBar/StoreButton",
+                                  "tap DailyGiftButton",
+                                  "tap FollowButton",
+                                  "tap OnlineModeButton",
+                                  "tap Shop/PowerButton",
+                                  "tap GroupLegaButton",
+                                  "tap DronPlaces",
+                                  "drag DronPlaces Slot1",
+                                  "tap SettingButton",
+                                  "back",
+                                  "wait 0.3",
+                                  "tap \"No\""};
     constexpr int kMostInputs = 10000;
     TestServer server;
     DrivenGame game(player, On(server));
@@ -137,7 +146,8 @@ TEST_F(Overlay, RandomTapsAndBackKeysGetThroughTheMenusLists) {
     const auto isDue = [&](const char* flag) { return game.Pref(flag) == "1"; };
     std::mt19937 random(1);
     int count = 0;
-    for (; count < kMostInputs && std::ranges::any_of(std::array{"IsClaim", "IsMain", "IsPlay", "IsPower"}, isDue); ++count) {
+    for (; count < kMostInputs && std::ranges::any_of(std::array{"IsClaim", "IsMain", "IsPlay", "IsPower"}, isDue);
+         ++count) {
         game.Try(inputs[random() % std::size(inputs)]);
     }
     EXPECT_LT(count, kMostInputs);
