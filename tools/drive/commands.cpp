@@ -193,7 +193,7 @@ constexpr Command kCommands[] = {
     {"id", "print the player's id", PrintPlayerId},
     {"fire Drone|Turbo|Shield|Shadow|Trap|Invisible", "use the power, equipped or not", Fire},
     {"go [countdown]", "start that race, at once or after its countdown", Go},
-    {"warp DISTANCE", "put the runners this far down the road", Warp},
+    {"warp DISTANCE [LEAD]", "put the runners this far down the road, the opponent LEAD further", Warp},
 };
 
 } // namespace

@@ -107,6 +107,7 @@ void Go(Words& words, Stepper& /*stepper*/) {
 
 void Warp(Words& words, Stepper& stepper) {
     const double distance = words.Number("the distance");
+    const double lead = words.NumberOr(0, "the opponent's lead");
     words.ExpectEnd();
     ExpectRace();
     const GameManager& game = *GameManager::instance;
@@ -117,6 +118,9 @@ void Warp(Words& words, Stepper& stepper) {
         if (object) {
             object->SetPosition(object->Position() + leap);
         }
+    }
+    if (game.OpponentGO) {
+        game.OpponentGO->SetPosition(game.OpponentGO->Position() - Vec3(0, 0, lead));
     }
     stepper.Step();
 }
