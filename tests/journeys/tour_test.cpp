@@ -15,7 +15,8 @@ constexpr std::string_view kLanguageWord = "LANGUAGE";
 void Play(const std::filesystem::path& tour, const std::string& language, const std::string& size) {
     std::ifstream file(tour);
     std::string line;
-    while (std::getline(file, line) && !line.starts_with(kServerLine)) {}
+    while (std::getline(file, line) && !line.starts_with(kServerLine)) {
+    }
     const std::string settings = line.substr(kServerLine.size());
 
     const TempDir folder;
