@@ -1,0 +1,72 @@
+#include "backend/league_client.h"
+
+#include "backend/api_server.h"
+#include "game_support/game_fixture.h"
+#include "wire/json.h"
+
+namespace strivane::test {
+namespace {
+
+using Enums::LeagueOrder;
+
+class LeagueClient : public GameFixture {
+protected:
+    LeagueClient() { KovatrimAPIServer::instance->InfoPlayerPayload.Profile.PlayerId = "B"; }
+
+    static KovatrimAPILeaderBored& League() { return *KovatrimAPILeaderBored::instance; }
+    static void Hear(const std::string& reply) { League().OnReply(LeagueOrder::Login, reply); }
+
+    /// Each of its ten rewards is its row's number, from 1, times `gold`.
+    static std::string Document(std::string playerName, int gold) {
+        KovatrimLeague::LeagueClass league;
+        league.ListPlayer.push_back({.NamePlayer = std::move(playerName)});
+        for (int row = 1; row <= KovatrimLeague::kFullGroup; ++row) {
+            league.Rewarded.push_back({.Id = row, .Gold = row * gold});
+        }
+        return ToJson(league);
+    }
+};
+
+TEST_F(LeagueClient, AnEndPaysForThePlaceInAGroupOfThatSize) {
+    struct Case {
+        const char* reply;
+        int gold;
+    };
+    const Case cases[] = {{"LeagueEnd:A_B_C_", 8},   {"LeagueEnd:B_A", 9}, {"LeagueEnd:B_A_B_C_D_", 7},
+                          {"LeagueEnd:A_BB_C_", 0}, {"LeagueEnd", 0},     {"LeagueEnd:B_1_2_3_4_5_6_7_8_9_", 1}};
+    Hear(Document("Ada", 1));
+    for (const auto& [reply, gold] : cases) {
+        const int before = Me().Gold;
+        Hear(reply);
+        EXPECT_EQ(Me().Gold - before, gold) << reply;
+    }
+}
+
+TEST_F(LeagueClient, AnEndThatIsToldAgainPaysOnlyOnceTheServerHasMovedOn) {
+    Hear(Document("Ada", 1));
+    Hear("LeagueEnd:B_A_");
+    Hear("LeagueEnd:B_A_");
+    EXPECT_EQ(Me().Gold, 9);
+
+    League().OnReply(LeagueOrder::UpdateAgainResult, "");
+    Hear("LeagueEnd:B_A_");
+    EXPECT_EQ(Me().Gold, 18);
+}
+
+TEST_F(LeagueClient, TheLastDocumentAndTheFirstRewardsAreKept) {
+    Hear(Document("Ada", 1));
+    const std::string firstRewards = store.Reading("RewardLeaguePlayer");
+    ASSERT_FALSE(firstRewards.empty());
+
+    Hear(Document("LeagueEnd:_B_", 100));
+    for (const char* reply : {"", "StopConnection", "<html>", "{\"ListPlayer\":"}) {
+        Hear(reply);
+    }
+    ASSERT_EQ(Data().LeaguePlayer.ListPlayer.size(), 1);
+    EXPECT_EQ(Data().LeaguePlayer.ListPlayer[0].NamePlayer, "LeagueEnd:_B_");
+    EXPECT_EQ(store.Reading("RewardLeaguePlayer"), firstRewards);
+    EXPECT_EQ(Me().Gold, 0);
+}
+
+} // namespace
+} // namespace strivane::test
