@@ -52,6 +52,18 @@ TEST_F(StartUp, AFirstRunAsksForANameAndASecondGoesStraightToTheMenu) {
     EXPECT_EQ(game.Try("wait 0").error, "the game has ended");
 }
 
+TEST_F(StartUp, EachVideoPaysItsGoldOnce) {
+    server.Configure("titleData: {IsTutorial: 0, GoldWinOnline: 25}");
+    server.Start();
+    DrivenGame game(player, On(server));
+    ReachMenu(game, "Mira");
+    const int before = std::stoi(game.Pref("Gold"));
+    for (const int videos : {1, 2}) {
+        game.Run("tap AdsButton\n until tappable OkButton\n tap OkButton\n wait 2");
+        EXPECT_EQ(std::stoi(game.Pref("Gold")), before + 12 * videos);
+    }
+}
+
 TEST_F(StartUp, ATakenNameIsRefused) {
     server.NewPlayer("Mira");
     DrivenGame game(player, On(server));

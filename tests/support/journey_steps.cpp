@@ -49,9 +49,7 @@ void CreateProfile(DrivenGame& game, std::string_view name) {
 }
 
 void ClaimStarterGift(DrivenGame& game) {
-    if (game.Shows("RewardButton")) {
-        game.Run("tap RewardButton");
-    }
+    game.Run("tap RewardButton");
 }
 
 void ReturnToMenu(DrivenGame& game) {
