@@ -52,6 +52,8 @@ void KovatrimAPIServer::BeginLink(LinkedIdentity identity) {
     _link = std::move(identity);
     InfoPlayerPayloadCash = InfoPlayerPayload;
     GameManager::instance->WaitingPanel(true);
+    // The linked record will replace the device's state before the player chooses, and the game may end in between.
+    KovatrimAPISaveLoad::instance->Save();
     KovatrimAPISaveLoad::instance->HoldUploads(true);
     KovatrimAPISaveLoad::instance->LoadOld(this, [this](bool read) {
         if (read) {

@@ -75,6 +75,10 @@ bool KovatrimAPISaveLoad::HasReadAccount() const {
     return !Account().empty() && _readAccount == Account();
 }
 
+bool KovatrimAPISaveLoad::IsInterrupted() const {
+    return _uploadHasFailed && !IsOn();
+}
+
 void KovatrimAPISaveLoad::SetPlayerToPlayerSaveAndLoad() {
     PlayerSaveLoad = TakeSnapshot();
 }
@@ -101,7 +105,10 @@ void KovatrimAPISaveLoad::SavePlayerData(std::string json, bool SaveWithLoad) {
             Load();
         }
     };
-    const auto onFailed = [] { IsOn() = false; };
+    const auto onFailed = [this] {
+        IsOn() = false;
+        _uploadHasFailed = true;
+    };
     Queue({std::move(json), onStored, onFailed});
 }
 
@@ -121,6 +128,9 @@ void KovatrimAPISaveLoad::SendQueued() {
         _uploading = false;
         then();
         SendQueued();
+        if (!_uploading && _afterUploads) {
+            std::exchange(_afterUploads, nullptr)();
+        }
     };
     const auto onStored = [=](const Done&) {
         // The key is gone when the player has withdrawn meanwhile, and then nothing is to be written.
@@ -170,6 +180,18 @@ void KovatrimAPISaveLoad::Load(Owner owner, std::function<void()> done) {
 }
 
 void KovatrimAPISaveLoad::LoadOld(Owner owner, std::function<void(bool)> done) {
+    if (_uploading) {
+        _afterUploads = [this, owner, done] {
+            if (owner) {
+                LoadOld(owner, done);
+            }
+        };
+        return;
+    }
+    if (IsInterrupted()) {
+        done(false);
+        return;
+    }
     if (!IsOn() || HasReadAccount()) {
         PlayerSaveLoadOld = TakeSnapshot();
         done(true);
@@ -233,7 +255,7 @@ void KovatrimAPISaveLoad::FullPlayerAfterGetData(std::string_view json, bool isC
 void KovatrimAPISaveLoad::Delete() {
     _held = true;
     _queued.reset();
-    if (IsOn() && !GameManager::Player.NamePlayer.empty()) {
+    if ((IsOn() || IsInterrupted()) && !GameManager::Player.NamePlayer.empty()) {
         DeletePlayerData();
     }
 }

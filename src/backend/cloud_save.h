@@ -34,7 +34,8 @@ public:
     /// Downloads the stored copy. `done` is called when that is over, however it went.
     void Load(Owner owner = nullptr, std::function<void()> done = {});
     /// Puts the account's progress into `PlayerSaveLoadOld`, applying nothing: the device's state if that has grown
-    /// from the stored copy, else the stored copy. `done` hears whether it could be read.
+    /// from the stored copy, else the stored copy. `done` hears whether it could be read. It waits for the uploads
+    /// under way, so that none of them can reach the account that is logged in to next.
     void LoadOld(Owner owner, std::function<void(bool)> done);
     /// Empties the stored copy and quits. Nothing is uploaded afterwards.
     void Delete();
@@ -67,6 +68,8 @@ private:
         std::function<void()> onFailed;
     };
 
+    /// Whether it is a failed upload that has switched the cloud save off: there is a stored copy all the same.
+    bool IsInterrupted() const;
     void SavePlayerData(std::string json, bool SaveWithLoad);
     void LoadPlayerData(Owner owner, std::function<void(bool read, const std::optional<std::string>& json)> done);
     void DeletePlayerData();
@@ -77,7 +80,9 @@ private:
     /// The account whose stored copy has been read in this run.
     std::string _readAccount;
     std::optional<Upload> _queued;
+    std::function<void()> _afterUploads;
     bool _uploading = false;
+    bool _uploadHasFailed = false;
     bool _held = false;
 };
 

@@ -1,5 +1,6 @@
 #include "menus/settings_panel.h"
 
+#include "backend/api_server.h"
 #include "backend/cloud_save.h"
 #include "backend/sign_in.h"
 #include "core/const_variable.h"
@@ -16,6 +17,7 @@
 #include "platform/services/back_end.h"
 #include "platform/services/social.h"
 #include "platform/storage/browser.h"
+#include "platform/storage/data_folder.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -30,6 +32,7 @@ namespace keys = ConstVariable::FilesSetting;
 void Withdraw() {
     DataInitialize& data = DataInitialize::Get();
     data.RestData();
+    DataFolder::Get().Remove(KovatrimAPIServer::kProfilePictureFile);
     if (data.SettingGame.IsTutorial) {
         GameManager::instance->LoadPlayerData();
     }

@@ -1,6 +1,5 @@
-#include "backend/league_client.h"
-
 #include "backend/api_server.h"
+#include "backend/league_client.h"
 #include "game_support/game_fixture.h"
 #include "wire/json.h"
 
@@ -32,7 +31,7 @@ TEST_F(LeagueClient, AnEndPaysForThePlaceInAGroupOfThatSize) {
         const char* reply;
         int gold;
     };
-    const Case cases[] = {{"LeagueEnd:A_B_C_", 8},   {"LeagueEnd:B_A", 9}, {"LeagueEnd:B_A_B_C_D_", 7},
+    const Case cases[] = {{"LeagueEnd:A_B_C_", 8},  {"LeagueEnd:B_A", 9}, {"LeagueEnd:B_A_B_C_D_", 7},
                           {"LeagueEnd:A_BB_C_", 0}, {"LeagueEnd", 0},     {"LeagueEnd:B_1_2_3_4_5_6_7_8_9_", 1}};
     Hear(Document("Ada", 1));
     for (const auto& [reply, gold] : cases) {

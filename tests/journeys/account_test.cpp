@@ -92,6 +92,51 @@ TEST_F(Account, ALinkThatFailsLeavesTheDeviceOnItsOwnAccount) {
     EXPECT_EQ(game.Pref("PlayId"), id);
 }
 
+TEST_F(Account, ACrashBeforeTheChoiceLosesNeitherAccountsProgress) {
+    std::string code;
+    std::string linkedGold;
+    {
+        DrivenGame game(folder / "first", On(server));
+        ReachMenu(game, "First");
+        code = MakeLink(game);
+        linkedGold = game.Pref("Gold");
+    }
+    DrivenGame game(folder / "second", On(server));
+    ReachMenu(game, "Second");
+    // In such quick succession that the wallet is still holding the last save back when the link begins.
+    game.Run("tap FollowButton\n tap FacebookURL\n tap DiscordURL\n back");
+    const std::string deviceGold = game.Pref("Gold");
+    UseLink(game, code);
+    game.Run("until visible OldAccount 0");
+    game.Kill();
+
+    EXPECT_EQ(GoldAtNextStart("second"), deviceGold);
+    EXPECT_EQ(GoldAtNextStart("first"), linkedGold);
+}
+
+TEST_F(Account, AFailedUploadNeitherSkipsTheChoiceNorTheDeletion) {
+    FaultyProxy proxy(server.Port());
+    {
+        DrivenGame game(folder / "player", {"--server", proxy.Url()});
+        ReachMenu(game, "Mira");
+        const std::string id = game.Pref("PlayId");
+        game.Run("wait 5");
+        proxy.Spoil("\"SaveLoad\":", FaultyProxy::Fault::Refuse);
+        game.Run("tap FollowButton\n tap FacebookURL\n back\n wait 5");
+        proxy.Spoil("", FaultyProxy::Fault::None);
+
+        MakeLink(game);
+        game.Run("until visible \"Try again\" 0\n back");
+        EXPECT_EQ(game.Pref("PlayId"), id);
+        game.Run("tap SettingButton\n tap WithdrawBtn\n tap WithDrowButton\n tap ButtonOk\n wait 5");
+        EXPECT_EQ(game.Try("wait 0").error, "the game has ended");
+    }
+    DrivenGame game(folder / "player", On(server));
+    PassFirstScreens(game);
+    game.Run("until scene Main");
+    EXPECT_THAT(game.Run("screen"), HasSubstr("StoreButton/Label \"0\""));
+}
+
 TEST_F(Account, SettingsAreStoredAndAWithdrawalLeavesNothingToComeBack) {
     FaultyProxy proxy(server.Port());
     {
