@@ -38,6 +38,22 @@ TEST_F(Runner, ASwipeLeftMovesItToTheLeftOfTheScreenAtTheNextStep) {
     EXPECT_EQ(Local().ActualLine, 2) << "a drag of just the dead zone is no swipe";
 }
 
+TEST_F(Runner, ItsFigureAnswersALaneChangeInTheNextFrameEvenBetweenFixedSteps) {
+    StartOnEmptyRoad({.mode = Enums::GameMode::Endless});
+    const Object& figure = *Local().GetObject().Find("Model");
+    const auto drawnX = [&] { return figure.DrawMatrix()[3].x; };
+    // Each round falls on another moment between two steps.
+    for (const int direction : {+1, -1, -1, +1, +1, -1}) {
+        Local().ChangeLine(direction);
+        for (int frame = 0; frame < 100; ++frame) {
+            const float before = drawnX();
+            engine->Advance(1.0 / 144);
+            ASSERT_GT((drawnX() - before) * direction, frame == 0 ? 0.01f : 0) << frame;
+        }
+        EXPECT_EQ(figure.LocalPosition(), Vec3());
+    }
+}
+
 TEST_F(Runner, ItJumpsSlidesOnTheGroundAndSpinsInTheAir) {
     StartOnEmptyRoad();
     Swipe({0, 100});

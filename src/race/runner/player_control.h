@@ -212,6 +212,8 @@ private:
     /// Whether the runner takes moves from this phone.
     bool MayMove() const;
 
+    /// The body waits for the next fixed step, which may be some frames away, so the figure answers a swipe first.
+    void SideStep(int direction) const;
     Task Jumping();
     Task Sliding();
     Task Spinning();

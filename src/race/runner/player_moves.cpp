@@ -1,5 +1,6 @@
 #include "core/logger.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/tween.h"
 #include "race/runner/remote_calls.h"
 
 namespace strivane {
@@ -9,6 +10,11 @@ using Enums::AnimationBool;
 
 /// A slide this slow, as a share of the top speed, cannot be steered.
 constexpr float kStalledSlide = 0.25f;
+
+/// How far the figure runs ahead of the body at a lane change, and the seconds out and back.
+constexpr float kSideStep = 0.1f;
+constexpr float kSideStepSeconds = 0.05f;
+constexpr float kCatchUpSeconds = 0.2f;
 
 } // namespace
 
@@ -26,6 +32,17 @@ void PlayerControl::RPC_ChangeLine(int direction) {
     }
     ActualLine = lane;
     PlayerPosLine = StartPosition(lane).x;
+    if (PV->IsMine()) {
+        SideStep(direction);
+    }
+}
+
+void PlayerControl::SideStep(int direction) const {
+    Object& figure = IsInvisible ? *_playerInvisible : *_theModel;
+    tween::KillAll(figure);
+    Sequence(figure)
+        .Then(tween::MoveLocal(figure, kRight * (direction > 0 ? kSideStep : -kSideStep), kSideStepSeconds))
+        .Then(tween::MoveLocal(figure, Vec3(), kCatchUpSeconds).WithEase(Ease::Linear));
 }
 
 void PlayerControl::Jump() {
