@@ -13,6 +13,8 @@ public:
     Handle<Object> WhoIsFiring;
     float DroneLifetimeDuration = 20;
     Handle<AudioSource> audiosourceDron;
+    /// The rocket plays it by itself when it is fired.
+    Handle<AudioSource> audiosourceRocket;
     /// It is launched this high, and this far behind its runner.
     float StartingHeight = 5;
     float StartingDistance = 20;
@@ -23,7 +25,8 @@ public:
     void OnFixedStep() override;
     void OnTriggerEnter(Collider& other) override;
 
-    STRIVANE_FIELDS(DroneScript, DroneLifetimeDuration, audiosourceDron, StartingHeight, StartingDistance)
+    STRIVANE_FIELDS(DroneScript, DroneLifetimeDuration, audiosourceDron, audiosourceRocket, StartingHeight,
+                    StartingDistance)
 
 private:
     Task Hover();

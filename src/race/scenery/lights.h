@@ -11,10 +11,12 @@ public:
     Handle<Object> Flash;
     /// Seconds until it next switches: none or one.
     float toStart = 1;
+    /// Has no effect on the flicker.
+    float Duration = 0.5f;
 
     void OnCreated() override;
 
-    STRIVANE_FIELDS(FlashFrontLightScript, Flash)
+    STRIVANE_FIELDS(FlashFrontLightScript, Flash, Duration)
 
 private:
     Task Flicker();
