@@ -141,6 +141,25 @@ void Bitmap::UnpremultiplyAlpha() {
     }
 }
 
+Bitmap Bitmap::Halved() const {
+    Bitmap half = Blank(std::max(width / 2, 1), std::max(height / 2, 1));
+    const int toNextColumn = width > 1 ? kChannels : 0;
+    const int toNextRow = height > 1 ? width * kChannels : 0;
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            // Spread over the whole picture, also when its size is odd.
+            const std::uint8_t* top = At(x * width / half.width, y * height / half.height);
+            const std::uint8_t* bottom = top + toNextRow;
+            std::uint8_t* mean = half.At(x, y);
+            for (int i = 0; i < kChannels; ++i) {
+                mean[i] = static_cast<std::uint8_t>(
+                    (top[i] + top[i + toNextColumn] + bottom[i] + bottom[i + toNextColumn] + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 void Bitmap::FlipRows() {
     for (int y = 0; y < height / 2; ++y) {
         std::swap_ranges(At(0, y), At(0, y) + width * kChannels, At(0, height - 1 - y));

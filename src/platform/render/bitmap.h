@@ -40,6 +40,9 @@ struct Bitmap {
         return &pixels[(static_cast<std::size_t>(y) * width + x) * kChannels];
     }
 
+    /// Half as wide and as high, rounded down but at least 1; each pixel is the mean of four.
+    Bitmap Halved() const;
+
     void PremultiplyAlpha();
     void UnpremultiplyAlpha();
     void FlipRows();

@@ -91,13 +91,13 @@ void VertexArray::SetInput(GLuint location, const Buffer& buffer, int count, GLe
 }
 
 Texture::Texture(int width, int height, GLenum format, Sampling sampling)
-    : Name(Kind::Texture), _width(width), _height(height), _mipmaps(sampling.mipmaps) {
-    const int levels = _mipmaps ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height)))) : 1;
+    : Name(Kind::Texture), _width(width), _height(height) {
+    const int levels = sampling.mipmaps ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height)))) : 1;
     const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
     // Blending between two levels would double what a software GL pays for each sample.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -105,6 +105,13 @@ Texture::Texture(int width, int height, GLenum format, Sampling sampling)
 
 Texture::Texture(const Bitmap& bitmap, Sampling sampling) : Texture(bitmap.width, bitmap.height, GL_RGBA8, sampling) {
     Write(0, 0, _width, _height, bitmap.pixels.data());
+    // Not by glGenerateMipmap, for which a software GL first compiles shaders: a third of loading a city.
+    Bitmap smaller;
+    for (int level = 1; sampling.mipmaps && std::max(_width, _height) >> level > 0; ++level) {
+        smaller = (level == 1 ? bitmap : smaller).Halved();
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, smaller.width, smaller.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        smaller.pixels.data());
+    }
 }
 
 void Texture::Bind(int unit) const {
@@ -116,9 +123,6 @@ void Texture::Bind(int unit) const {
 void Texture::Write(int x, int y, int width, int height, const void* pixels) {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-    if (_mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
 }
 
 Renderbuffer::Renderbuffer(int width, int height, GLenum format, int samples) : Name(Kind::Renderbuffer) {

@@ -81,13 +81,12 @@ public:
     int Height() const { return _height; }
     /// Leaves unit 0 the active one.
     void Bind(int unit = 0) const;
-    /// Replaces a rectangle with tightly packed RGBA bytes.
+    /// Replaces a rectangle with tightly packed RGBA bytes. Mipmaps do not follow.
     void Write(int x, int y, int width, int height, const void* pixels);
 
 private:
     int _width;
     int _height;
-    bool _mipmaps;
 };
 
 class Renderbuffer : public Name {

@@ -16,6 +16,15 @@ TEST(Bitmap, DrawsAnSvgToFitAndKeepsItThroughAPng) {
     EXPECT_EQ(Bitmap::Decode(drawn.EncodePng()).pixels, drawn.pixels);
 }
 
+TEST(Bitmap, HalvesDownToOnePixelOfTheMeanColour) {
+    const Bitmap narrow = Bitmap::RasteriseSvg(kRedOverClear, 8, 4).Halved();
+    ASSERT_EQ(std::pair(narrow.width, narrow.height), std::pair(4, 2));
+    EXPECT_EQ(std::pair(+narrow.At(3, 0)[3], +narrow.At(3, 1)[3]), std::pair(255, 0));
+    const Bitmap last = narrow.Halved().Halved();
+    ASSERT_EQ(std::pair(last.width, last.height), std::pair(1, 1));
+    EXPECT_EQ(last.At(0, 0)[3], 128);
+}
+
 TEST(Bitmap, RefusesWhatIsDamagedOrOfAnotherFormat) {
     using namespace std::string_literals;
     const std::string png = Bitmap::RasteriseSvg(kRedOverClear).EncodePng();
