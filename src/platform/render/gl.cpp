@@ -92,7 +92,8 @@ void VertexArray::SetInput(GLuint location, const Buffer& buffer, int count, GLe
 
 Texture::Texture(int width, int height, GLenum format, Sampling sampling)
     : Name(Kind::Texture), _width(width), _height(height) {
-    const int levels = sampling.mipmaps ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height)))) : 1;
+    const int levels =
+        sampling.mipmaps ? static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(width, height)))) : 1;
     const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     Bind();
     glTexStorage2D(GL_TEXTURE_2D, levels, format, width, height);
