@@ -4,7 +4,9 @@
 #include "core/const_variable.h"
 #include "core/data_initialize.h"
 #include "core/game_manager.h"
+#include "localisation/localised_components.h"
 #include "menus/main_ui.h"
+#include "platform/ui/text.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/services/social.h"
@@ -50,6 +52,15 @@ bool FaceBookScript::IsLinked() {
 
 bool FaceBookScript::IsOffered() {
     return !IsLinked() && !social::IsLoggedIn() && DataInitialize::Get().SettingGame.FacebookButton != "0";
+}
+
+void FaceBookScript::ShowCaption(ui::Text& label) {
+    auto& changer = label.GetObject().Require<TextChanger>();
+    changer.Key = DataInitialize::Get().SettingGame.FacebookButton;
+    label.SetText(changer.Key);
+    if (changer.text) {
+        changer.ChangeText();
+    }
 }
 
 void FaceBookScript::FacebookLogin() {

@@ -5,6 +5,10 @@
 
 namespace strivane {
 
+namespace ui {
+class Text;
+} // namespace ui
+
 /// Signs the player in and out, which links the game to an account that other devices can reach too.
 class FaceBookScript : public Component {
 public:
@@ -20,6 +24,8 @@ public:
     static bool IsLinked();
     /// Whether the screens show their sign-in buttons.
     static bool IsOffered();
+    /// Gives such a button's label, which has a TextChanger, the server's caption: a language key, or the very words.
+    static void ShowCaption(ui::Text& label);
 
     void FacebookLogin();
     static void FacebookLogout();

@@ -135,7 +135,7 @@ void MainUIScript::ButtonCoins() const {
 
 void MainUIScript::InitButton() const {
     const DataInitialize::SettingServer& settings = DataInitialize::Get().SettingGame;
-    FaceBookText->SetText(settings.FacebookButton);
+    FaceBookScript::ShowCaption(*FaceBookText);
     FaceBookLogin->GetObject().SetActive(FaceBookScript::IsOffered());
     FirendUI::Instance->FacebookButton->GetObject().SetActive(FaceBookLogin->GetObject().IsActiveSelf());
     FollowButton->GetObject().SetActive(settings.FollowButton);

@@ -24,9 +24,8 @@ constexpr std::size_t kGuestDigits = 5;
 } // namespace
 
 void UserUI::OnEnabled() {
-    const std::string& caption = DataInitialize::Get().SettingGame.FacebookButton;
     FaceBookButton->GetObject().SetActive(FaceBookScript::IsOffered());
-    FaceBookText->SetText(caption);
+    FaceBookScript::ShowCaption(*FaceBookText);
     GuestButton->GetObject().SetActive(!FaceBookScript::IsLinked());
     GetInformationResult();
 }

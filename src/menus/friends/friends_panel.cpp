@@ -53,7 +53,7 @@ void FirendUI::OnStart() {
     OnTap(FacebookButton, this, [] { FaceBookScript::Instance->FacebookLogin(); });
 
     if (IsLinkOffered()) {
-        FacebookText->SetText(settings.FacebookButton);
+        FaceBookScript::ShowCaption(*FacebookText);
     } else {
         FacebookButton->GetObject().SetActive(false);
     }
