@@ -1,5 +1,6 @@
 #include "sight.h"
 
+#include "localisation/localised_components.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "platform/text/arabic.h"
@@ -161,6 +162,9 @@ std::vector<std::string> FindLayoutFaults() {
         auto* text = dynamic_cast<ui::Text*>(shown.element);
         if (text != nullptr && (text->Layout().overflows || text->Layout().lacksGlyph)) {
             faults.push_back(path + (text->Layout().overflows ? " overflows" : " lacks a glyph"));
+        }
+        if (text != nullptr && text->GetText().empty() && text->GetObject().Get<TextChanger>() != nullptr) {
+            faults.push_back(path + " is empty");
         }
         const bool scrolls = shown.inherited.clip != screen;
         if (dynamic_cast<const ui::Control*>(shown.element) != nullptr && !scrolls &&
