@@ -6,11 +6,11 @@
 #include "core/game_manager.h"
 #include "localisation/localised_components.h"
 #include "menus/main_ui.h"
-#include "platform/ui/text.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/services/social.h"
 #include "platform/storage/data_folder.h"
+#include "platform/ui/text.h"
 
 namespace strivane {
 namespace {

@@ -134,7 +134,7 @@ TEST_F(FriendJourneyLong, AnAcceptedChallengeIsRacedInItsCityToBothResultPanels)
     ASSERT_TRUE(BothReach("scene Istanbul"));
     ASSERT_TRUE(BothReach("audible go"));
     ann->Run("warp 1270");
-    ASSERT_TRUE(BothReach("visible Result"));
+    ASSERT_TRUE(BothReach("visible Opponent/Plate/OpponentName"));
     EXPECT_THAT(ann->Run("screen"), HasSubstr(kBo));
     EXPECT_THAT(bo->Run("screen"), HasSubstr(kAnn));
 
