@@ -127,8 +127,8 @@ void EconomyScript::GiveReward(const API::Rewarded& reward, bool IsSaveLoad) {
         } else {
             GiveDiamond(reward.Value, IsSaveLoad);
         }
-    } else if (const auto type = ParseEnum<Enums::TypeItem>(reward.Reward)) {
-        GivePlayerItems(*type, reward.Value, IsSaveLoad);
+    } else if (const KovatrimCore::VirtualItem* item = GetItemById(reward.Reward)) {
+        GivePlayerItems(item->Type, reward.Value, IsSaveLoad);
     } else {
         KovatrimCore::Logger::LogWarning(fmt::format("The reward '{}' is no item", reward.Reward));
     }

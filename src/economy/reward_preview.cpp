@@ -1,6 +1,7 @@
 #include "economy/reward_preview.h"
 
 #include "core/enums.h"
+#include "economy/economy_script.h"
 #include "economy/reward_line.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -10,7 +11,8 @@ namespace strivane {
 namespace {
 
 bool CanBeGranted(const API::Rewarded& reward) {
-    return reward.Category == NameOf(Enums::Category::VirtualCurrency) || ParseEnum<Enums::TypeItem>(reward.Reward);
+    return reward.Category == NameOf(Enums::Category::VirtualCurrency) ||
+           EconomyScript::GetItemById(reward.Reward) != nullptr;
 }
 
 } // namespace

@@ -110,6 +110,7 @@ TEST_F(RaceEnd, OnlyAWonDailyChallengeGrantsItsRewardsAndEveryOneThatCanBe) {
     API::Level& level = *Data().CurrentDailyLevel();
     level.XP = 7;
     level.Rewarded = {{.Reward = "wings", .Category = "VirtualItem", .Value = 1},
+                      {.Reward = "None", .Category = "VirtualItem", .Value = 1},
                       {.Reward = "Gold", .Category = "VirtualCurrency", .Value = 30}};
     level.Rewarded.insert(level.Rewarded.end(), 6, {.Reward = "Diamond", .Category = "VirtualCurrency", .Value = 2});
     level.Rewarded.push_back({.Reward = "shield", .Category = "VirtualItem", .Value = 3});
@@ -125,7 +126,7 @@ TEST_F(RaceEnd, OnlyAWonDailyChallengeGrantsItsRewardsAndEveryOneThatCanBe) {
     EXPECT_EQ(Lines(), "[7+]");
     EXPECT_EQ(std::tuple(Me().Gold, Me().Diamond, Me().XPPoint), std::tuple(30, 12, 7));
     EXPECT_EQ(EconomyScript::CountArmsPlayer(), 3);
-    EXPECT_TRUE(Logged("'wings' is no item"));
+    EXPECT_TRUE(Logged("'wings' is no item") && Logged("'None' is no item"));
     EXPECT_EQ(GameManager::GetCurrentDailyChallenge(), 2);
 }
 
