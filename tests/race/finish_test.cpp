@@ -132,7 +132,10 @@ TEST_F(RaceEnd, OnlyAWonDailyChallengeGrantsItsRewardsAndEveryOneThatCanBe) {
 
 TEST_F(RaceEnd, InTheTutorialOnlyThePlayerEndsTheRaceAndNothingIsPaid) {
     StartOnEmptyRoad();
-    auto& director = World::Create("Director").Add<InGameTutorialManager>();
+    auto& director = World::Instantiate("Prefab/TutorialTraps").Require<InGameTutorialManager>();
+    for (Object* lesson : director.GetObject().Children()) {
+        lesson->SetActive(lesson->Name() == "UI");
+    }
     director.Player = Game().PlayerGO;
     Put(Rival(), 0, -58);
     FinishLineScript::Instance->SetTutorialSettings(director, {0, 0, -60});
