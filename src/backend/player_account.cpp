@@ -22,7 +22,7 @@ int EmptyMailbox(Owner owner, UserDataMap& userData, const char* key) {
     if (amount <= 0) {
         return 0;
     }
-    record->second.Value = "0";
+    record->second.Value = std::string("0");
     BackEnd::Get().Send(
         owner, UpdateUserDataRequest{.Data = {{key, "0"}}, .Public = true}, [](const Done&) { LogInfo("Update data"); },
         [](const BackEndError&) { LogError("Error Update data"); });
