@@ -1,6 +1,7 @@
 #include "support/faulty_proxy.h"
 #include "support/journey_steps.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -50,6 +51,32 @@ TEST_F(StartUp, AFirstRunAsksForANameAndASecondGoesStraightToTheMenu) {
     EXPECT_GT(fs::file_size(CachedCity()), 1000) << "a damaged city is fetched again";
     game.Run("tap RateUSButton\n tap RateUsBtn\n back\n tap \"Yes\"");
     EXPECT_EQ(game.Try("wait 0").error, "the game has ended");
+}
+
+TEST_F(StartUp, AnEndlessRunIsInTheCityThatWasChosenLast) {
+    DrivenGame game(player, On(server));
+    ReachMenu(game, "Mira");
+    for (const auto& [button, scene] : {std::pair("IstanbulButton", "Istanbul"), std::pair("BaseButton", "Game")}) {
+        const std::string run = fmt::format("until scene {}\n wait 5\n tap PauseBtn\n tap ExitBtn\n until scene Main", scene);
+        game.Run(fmt::format("tap OnlineModeButton\n tap EventLegaButton\n tap {}\n{}", button, run));
+        game.Run("tap EndlessButton\n" + run);
+    }
+}
+
+TEST_F(StartUp, ThePromptIsHarmlessOnceTheMenuIsOpen) {
+    DrivenGame game(player, ThroughProxy());
+    ReachMenu(game, "Mira");
+    const std::string gold = game.Pref("Gold");
+    const auto raisePrompt = [&] {
+        proxy.Spoil("/client/combined-info", Fault::Refuse);
+        game.Run(std::string("tap ProfileButton\n tap MaleButton\n tap SaveButton\n") + kRetry);
+        proxy.Spoil("", Fault::None);
+    };
+    raisePrompt();
+    game.Run("tap \"Try again\"\n wait 5\n tap SaveButton\n until gone ProfileUI 5");
+    raisePrompt();
+    game.Run("tap ButtonOk\n until scene Game\n wait 5\n tap PauseBtn\n tap ExitBtn");
+    game.Run("until scene Main\n until visible \"Mira\" 0\n until visible \"" + gold + "\" 0");
 }
 
 TEST_F(StartUp, EachVideoPaysItsGoldOnce) {
@@ -130,43 +157,57 @@ TEST_F(StartUp, OfflinePlayChangesNothingThatIsStored) {
         tap OfflineEndlessButton
         until scene Game
         wait 20
+        tap PauseBtn
+        tap ExitBtn
+        until tappable OfflineEndlessButton
         quit
     )");
     EXPECT_EQ(game.WaitForExit(), EXIT_SUCCESS);
     EXPECT_EQ(stored(), before);
 }
 
-TEST_F(StartUp, WhicheverRequestFailsTheGameEndsAtAPromptOrInTheMenu) {
-    struct Case {
-        const char* request;
-        bool prompts;
-    };
-    const Case cases[] = {{"/client/login", true},
-                          {"/client/time", true},
-                          {"DeviceLangauge", true},
-                          {"DeviceModel", true},
-                          {"/client/combined-info", true},
-                          {"/client/store", true},
-                          {".zip", true},
-                          {"/API.aspx", true},
-                          {"/client/friends", false},
-                          {"/client/get-user-data", false}};
-    int players = 0;
-    for (const auto& [request, prompts] : cases) {
-        for (const Fault fault : {Fault::Refuse, Fault::Nonsense}) {
-            SCOPED_TRACE(request);
-            proxy.Spoil(request, fault);
-            DrivenGame game(folder / std::to_string(++players), ThroughProxy());
-            PassFirstScreens(game);
-            if (prompts) {
-                game.Run(kRetry);
-                proxy.Spoil("", Fault::None);
-                game.Run("tap \"Try again\"");
-            }
-            game.Run("until scene Main 30\n until visible \"Create\" 0");
+struct ChainStep {
+    const char* name;
+    /// What marks its request.
+    const char* request;
+    bool prompts;
+};
+
+constexpr ChainStep kChain[] = {{"Login", "/client/login", true},
+                                {"Time", "/client/time", true},
+                                {"FirstDefaults", "DeviceLangauge", true},
+                                {"SecondDefaults", "DeviceModel", true},
+                                {"CombinedInfo", "/client/combined-info", true},
+                                {"Store", "/client/store", true},
+                                {"City", ".zip", true},
+                                {"WebData", "/API.aspx", true},
+                                {"Offer", "Offer1", false},
+                                {"Friends", "/client/friends", false},
+                                {"CloudSave", "/client/get-user-data", false}};
+
+void PrintTo(const ChainStep& step, std::ostream* out) {
+    *out << step.name;
+}
+
+class FailedRequest : public StartUp, public testing::WithParamInterface<ChainStep> {};
+
+TEST_P(FailedRequest, EndsAtAPromptOrInTheMenu) {
+    server.Configure("titleData: {IsTutorial: 0, Offer1Button: 1}");
+    server.Start();
+    for (const Fault fault : {Fault::Refuse, Fault::Nonsense}) {
+        proxy.Spoil(GetParam().request, fault);
+        DrivenGame game(folder / (fault == Fault::Refuse ? "refused" : "nonsense"), ThroughProxy());
+        PassFirstScreens(game);
+        if (GetParam().prompts) {
+            game.Run(kRetry);
+            proxy.Spoil("", Fault::None);
+            game.Run("tap \"Try again\"");
         }
+        game.Run("until scene Main 30\n until visible \"Create\" 0");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(StartUp, FailedRequest, testing::ValuesIn(kChain), testing::PrintToStringParamName());
 
 TEST_F(StartUp, AStalledDownloadEndsAtThePromptAndLeavesNoFile) {
     proxy.Spoil(".zip", Fault::Stall);
@@ -252,6 +293,18 @@ TEST_F(CloudSave, ProgressThatNeverReachedTheCloudIsUploadedAtTheNextLogin) {
     proxy.Spoil("", Fault::None);
     EXPECT_EQ(GoldAtNextStart(), unsent);
     EXPECT_EQ(Reinstall().Pref("Gold"), unsent);
+}
+
+TEST_F(CloudSave, ARecordThatIsTooLongStaysOnTheDeviceAndIsNotWiped) {
+    std::string items = "7";
+    while (items.size() < 10000) {
+        items += ",7";
+    }
+    ASSERT_EQ(server.SetData(id, "SaveLoad", R"({"Gold":777,"XP":1,"Slot":2,"ItemHelper":[)" + items + "]}"), 0);
+    const std::string gold = Earn("FacebookURL");
+    ASSERT_NE(gold, "777");
+    EXPECT_EQ(GoldAtNextStart(), gold);
+    EXPECT_EQ(Reinstall().Pref("Gold"), "777");
 }
 
 TEST_F(CloudSave, ANewDeviceThatCouldNotReadTheSaveDoesNotOverwriteIt) {
