@@ -57,7 +57,8 @@ TEST_F(StartUp, AnEndlessRunIsInTheCityThatWasChosenLast) {
     DrivenGame game(player, On(server));
     ReachMenu(game, "Mira");
     for (const auto& [button, scene] : {std::pair("IstanbulButton", "Istanbul"), std::pair("BaseButton", "Game")}) {
-        const std::string run = fmt::format("until scene {}\n wait 5\n tap PauseBtn\n tap ExitBtn\n until scene Main", scene);
+        const std::string run =
+            fmt::format("until scene {}\n wait 5\n tap PauseBtn\n tap ExitBtn\n until scene Main", scene);
         game.Run(fmt::format("tap OnlineModeButton\n tap EventLegaButton\n tap {}\n{}", button, run));
         game.Run("tap EndlessButton\n" + run);
     }
