@@ -5,7 +5,7 @@
 namespace strivane::test {
 namespace {
 
-TEST(LanguageJourney, EachButtonOfThePickerTurnsTheQuitPromptToItsLanguage) {
+TEST(LanguageJourneyLong, EachButtonOfThePickerTurnsTheQuitPromptToItsLanguage) {
     struct Choice {
         std::string button;
         std::string stored;

@@ -16,7 +16,8 @@ void AnimationSliderToStart::StartGame() {
 Task AnimationSliderToStart::Rise() {
     co_await NextFrame();
     Behind->SetActive(true);
-    // The frame that makes those pictures is a long one, and would jerk a curtain that was already moving.
+    // Making those pictures lengthens the next frame, which would jerk a curtain that was already moving.
+    co_await NextFrame();
     co_await NextFrame();
     ui::Rect& rect = Slider->GetRect();
     Sequence(this)

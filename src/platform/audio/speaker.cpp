@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace strivane {
 namespace {
 
@@ -29,6 +31,10 @@ Speaker::Speaker(VoiceBank& voices) : _started(SDL_InitSubSystem(SDL_INIT_AUDIO)
     }
     if (_device == 0) {
         LogInfo("Playing without sound: {}", SDL_GetError());
+        // Left running, it would go on looking for devices that the game never opens.
+        if (std::exchange(_started, false)) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
     SetPaused(false);
 }

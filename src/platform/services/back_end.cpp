@@ -44,16 +44,13 @@ std::string HostOf(const std::string& url) {
     return rest.substr(0, rest.find_first_of(":/"));
 }
 
-void BackEndClient::StartLocalServer() try {
-    if (_embedded) {
-        _embedded->Locate();
-    }
-} catch (const std::runtime_error&) {
-    // The login tries again, and reports it.
+void BackEndClient::StartLocalServer() {
+    _startingServer = _embedded != nullptr;
+    Poll();
 }
 
 void BackEndClient::Poll() {
-    if (_waiting.empty()) {
+    if (_waiting.empty() && !_startingServer) {
         return;
     }
     std::optional<std::string> url;
@@ -66,11 +63,12 @@ void BackEndClient::Poll() {
     if (url) {
         _url = std::move(*url);
     } else if (failure.empty()) {
-        if (std::chrono::steady_clock::now() < _waiting.front().made + kServerStartLimit) {
+        if (_waiting.empty() || std::chrono::steady_clock::now() < _waiting.front().made + kServerStartLimit) {
             return;
         }
         failure = "the local server is taking too long to start";
     }
+    _startingServer = false;
     for (Call& call : std::exchange(_waiting, {})) {
         failure.empty() ? Dispatch(std::move(call)) : call.Fail({.Error = kUnreachable, .Message = failure});
     }

@@ -53,7 +53,8 @@ public:
 
     // For the engine and the tools
 
-    /// Lets the server on this machine start now, so that it is ready by the first login. Does not wait for it.
+    /// Lets the server on this machine start now, so that it is ready by the first login. Does not wait for it, and
+    /// leaves it to the login to report a failure.
     void StartLocalServer();
     /// Sends what waited for the server on this machine. Replies come from the HTTP client's Poll.
     void Poll();
@@ -92,6 +93,7 @@ private:
     std::string _url;
     std::unique_ptr<EmbeddedServer> _embedded;
     std::vector<Call> _waiting;
+    bool _startingServer = false;
     LoginResult _login;
 };
 
