@@ -73,8 +73,11 @@ private:
 class RealWindow : public testing::Test {
 protected:
     ChildProcess Launch(const std::string& display) const {
+        // SDL never shuts down the desktop's message bus, which it opens with a real window.
+        folder.Write("known-leaks", "leak:libdbus-1.so\n");
         return {{"/usr/bin/env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
-                 "DISPLAY=" + display, "XDG_DATA_HOME=" + folder.Path().string(), ProgramFolder() / "strivane"},
+                 "LSAN_OPTIONS=suppressions=" + (folder / "known-leaks").string(), "DISPLAY=" + display,
+                 "XDG_DATA_HOME=" + folder.Path().string(), ProgramFolder() / "strivane"},
                 folder / "game.log",
                 Life::Bound};
     }
