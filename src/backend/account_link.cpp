@@ -55,13 +55,14 @@ void KovatrimAPIServer::BeginLink(LinkedIdentity identity) {
     // The linked record will replace the device's state before the player chooses, and the game may end in between.
     KovatrimAPISaveLoad::instance->Save();
     KovatrimAPISaveLoad::instance->HoldUploads(true);
-    KovatrimAPISaveLoad::instance->LoadOld(this, [this](bool read) {
+    const auto OnLoadOldData = [this](bool read) {
         if (read) {
             ChangeDisplayNameToGuest();
         } else {
             FailLink(true)({.Message = "the device's save could not be read"});
         }
-    });
+    };
+    KovatrimAPISaveLoad::instance->LoadOld(this, OnLoadOldData);
 }
 
 std::function<void(const BackEndError&)> KovatrimAPIServer::FailLink(bool showPrompt) {
@@ -96,8 +97,8 @@ void KovatrimAPIServer::LoginServerAfterFacebook() {
                                .CreateAccount = true,
                                .TitleId = ConstVariable::BackEnd::TitleId,
                                .CountryCode = Device::CountryCode()};
-    BackEnd::Get().Send(
-        this, request, [this](const LoginResult&) { GetCombinedInfoFacebook(true); }, FailLink(true));
+    const auto OnLoginSuccessFacebook = [this](const LoginResult&) { GetCombinedInfoFacebook(true); };
+    BackEnd::Get().Send(this, request, OnLoginSuccessFacebook, FailLink(true));
 }
 
 void KovatrimAPIServer::GetCombinedInfoFacebook(bool isFirst) {
