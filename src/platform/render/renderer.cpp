@@ -10,7 +10,7 @@
 
 namespace strivane {
 
-Renderer::Renderer() : _painter(std::make_unique<ViewPainter>()) {}
+Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::DrawWorld() {
@@ -53,6 +53,10 @@ void Renderer::DrawMultisampled(const Camera& camera, glm::ivec2 size) {
 }
 
 void Renderer::DrawView(const Camera& camera, unsigned framebuffer, glm::ivec2 size) {
+    // Made at first need: the loading screen has no 3D view, and should not wait for its shaders.
+    if (!_painter) {
+        _painter = std::make_unique<ViewPainter>();
+    }
     _painter->Draw(camera, framebuffer, size, statistics);
 }
 

@@ -25,6 +25,17 @@ std::optional<Vec2> ViewBoxSize(const std::string& svg) {
     return numbers && size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
+/// A soft picture asks, with `data-sharpness`, for only this share of the pixels across that it covers.
+float SharpnessOf(const std::string& svg) {
+    constexpr std::string_view kAttribute = "data-sharpness=\"";
+    const std::size_t start = svg.find(kAttribute);
+    float share = 0;
+    if (start != std::string::npos) {
+        std::istringstream(svg.substr(start + kAttribute.size())) >> share;
+    }
+    return share > 0 && share < 1 ? share : 1;
+}
+
 /// The template that a picture's file is, if it is one.
 std::optional<std::string_view> TemplateOf(std::string_view path) {
     constexpr std::string_view kFolder = "templates/", kEnding = ".yaml";
@@ -102,7 +113,10 @@ Bitmap Picture::Rasterise(int width) const try {
         return Photograph::Take(*photograph);
     }
     const std::string bytes = Resources::Get().Read(Path());
-    return IsScalable() ? Bitmap::RasteriseSvg(bytes, width) : Bitmap::Decode(bytes);
+    if (!IsScalable()) {
+        return Bitmap::Decode(bytes);
+    }
+    return Bitmap::RasteriseSvg(bytes, static_cast<int>(static_cast<float>(width) * SharpnessOf(bytes)));
 } catch (const PictureError& error) {
     throw DataError(fmt::format("{}: {}", Path(), error.what()));
 }
