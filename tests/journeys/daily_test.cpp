@@ -58,6 +58,19 @@ TEST_F(ComingBack, AGiftCycleWithMissedDays) {
     EXPECT_EQ(Gold(), gold + 150 + 100);
 }
 
+using ComingBackLong = ComingBack;
+
+TEST_F(ComingBackLong, EveryDayOfACyclePays) {
+    const auto belongings = [&] { return game->Pref("Gold") + game->Pref("Diamond") + game->Pref("ItemPlayer"); };
+    game->Run("tap DailyGiftButton");
+    for (int day = 0; day < 21; ++day) {
+        const std::string before = belongings();
+        game->Run(fmt::format("wait 0.1\n tap Day{}\n tap OkButton", day));
+        EXPECT_NE(belongings(), before) << day;
+        Return((day + 1) * 24h + 1h);
+    }
+}
+
 TEST_F(ComingBack, AWonLevelPaysAndLocksTheLadderForADay) {
     const int gold = Gold();
     game->Run(R"(

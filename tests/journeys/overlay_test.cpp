@@ -123,6 +123,48 @@ TEST_F(Overlay, AListCutShortStartsOverAndNeitherAHiddenTargetNorATapStopsIt) {
     EXPECT_EQ(game.Pref("IsPower"), "0");
 }
 
+using OverlayLong = Overlay;
+
+TEST_F(OverlayLong, ACrashAtAnyStepOfEitherTutorialLetsThePlayerGoOn) {
+    struct Crash {};
+    TestServer server;
+    std::optional<DrivenGame> game(std::in_place, player, On(server));
+    PassFirstScreens(*game);
+    // Crashes at the first step of a stretch, then at the second, and so on until the stretch has been played whole.
+    const auto survive = [&](const std::function<void(const std::function<void()>& atStep)>& stretch) {
+        for (int fatalStep = 0;; ++fatalStep) {
+            try {
+                stretch([steps = std::make_shared<int>(fatalStep)] { (*steps)-- == 0 ? throw Crash() : void(); });
+                return;
+            } catch (const Crash&) {
+                game->Kill();
+                game.emplace(player, On(server));
+            }
+        }
+    };
+    const auto list = [&](const char* opening, int steps, const char* answer) {
+        survive([&](const std::function<void()>& atStep) {
+            ReturnToMenu(*game);
+            game->Run(opening);
+            for (int step = 0; step < steps; ++step) {
+                game->Run(fmt::format("until visible {}", kBubble));
+                atStep();
+                game->Run(answer);
+            }
+            game->Run("wait 2");
+        });
+    };
+
+    survive([&](const std::function<void()>& atStep) { PlayTutorialRace(*game, atStep); });
+    CreateProfile(*game, "Mira");
+    list("wait 0", 1, "tap RewardButton");
+    list("wait 0", 6, "tap Message/ok");
+    list("tap Shop/PowerButton", 1, "drag DronPlaces Slot0");
+    game->Run("back");
+    list("tap OnlineModeButton", 3, "tap Message/ok");
+    EXPECT_EQ(game->Pref("IsUITutorial"), "0");
+}
+
 TEST_F(Overlay, RandomTapsAndBackKeysGetThroughTheMenusLists) {
     const char* const inputs[] = {"tap Message/ok",
                                   "tap RewardButton",
