@@ -34,7 +34,10 @@ void LogMembers(const GroupMembersResult& result) {
 
 EntityKey KovatrimAPIGroups::EntityKeyMaker(std::string Id, bool bySalf) {
     const EntityKey& own = KovatrimAPIServer::instance->Playerid.Entity;
-    return {bySalf ? own.Id : std::move(Id), own.Type};
+    if (bySalf) {
+        return own;
+    }
+    return {std::move(Id), own.Type};
 }
 
 void KovatrimAPIGroups::ListGroups(const EntityKey& entityKey) {

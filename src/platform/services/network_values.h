@@ -45,7 +45,7 @@ public:
     /// False when the values are too few, of other types, or not sound.
     template <class... Ts>
     bool ReadAll(std::tuple<Ts...>& arguments) {
-        return std::apply([this](Ts&... each) { return (this->Read(each) && ...); }, arguments);
+        return std::apply([&](Ts&... each) { return (Read(each) && ...); }, arguments);
     }
 
     bool IsSpent() const { return _values.empty(); }
