@@ -21,9 +21,10 @@ constexpr float kScreenMargin = 24;
 
 void MessageUI::OnLoaded() {
     // Not in OnCreated: the first message is filled in, fonts and all, before the box is first active.
-    for (const Handle<ui::Text>& field : Fields()) {
-        _oldFonts.push_back(field->GetFont());
-    }
+    _oldFontTitleText = TitleText->GetFont();
+    _oldFontTextMessge = TextMessge->GetFont();
+    _oldFontTextOkButon = TextOkButon->GetFont();
+    _oldFontTextCancleButton = TextCancleButton->GetFont();
 }
 
 void MessageUI::OnStart() {
@@ -79,9 +80,10 @@ void MessageUI::Show() {
 
 void MessageUI::RestoreEnglishFonts() {
     if (LanguageManager::Get().language == Enums::LanguageSymbol::En) {
-        for (std::size_t i = 0; i < _oldFonts.size(); ++i) {
-            Fields()[i]->SetFont(_oldFonts[i]);
-        }
+        TitleText->SetFont(_oldFontTitleText);
+        TextMessge->SetFont(_oldFontTextMessge);
+        TextOkButon->SetFont(_oldFontTextOkButon);
+        TextCancleButton->SetFont(_oldFontTextCancleButton);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "platform/text/font.h"
 #include "platform/ui/picture.h"
 
-#include <array>
 #include <optional>
 
 namespace strivane {
@@ -79,12 +78,11 @@ public:
                     Icon)
 
 private:
-    std::array<Handle<ui::Text>, 4> Fields() const { return {TitleText, TextMessge, TextOkButon, TextCancleButton}; }
     void Answer(Event<>& answered, Owner owner, std::function<void()> action, bool hides);
     void RestoreEnglishFonts();
 
-    /// Those of Fields(), as the data gave them.
-    std::vector<Font> _oldFonts;
+    /// The fonts of the four fields, as the data gave them.
+    Font _oldFontTitleText, _oldFontTextMessge, _oldFontTextOkButon, _oldFontTextCancleButton;
     /// The last title, kept as a key because the language may have changed by the time it is shown again.
     Wording _title = "FR.MsgNotice";
 };

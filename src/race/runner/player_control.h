@@ -231,10 +231,13 @@ private:
     /// Marks the power as used; false when it was already, or the runner is frozen.
     bool Claim(bool& used) const;
     /// Takes a fired power out of its owner's stock.
-    void ArmsMode(bool isPlayer, Enums::PunchType punch);
+    void ArmsMode(bool isPlayer, Enums::PunchType punch, Enums::TypeItem item);
     Task Turbo();
     Task Shielding(float seconds);
-    /// The local player goes on seeing their own runner, as a ghost.
+    /// Against the bot nothing goes over the network, and the argument says whose runner it is.
+    void AIModeInvisible(bool isPlayer);
+    Task AIModeHiding(bool isPlayer);
+    /// The local player goes on seeing their own runner, as a ghost; the other sees no name tag.
     Task Hiding(bool isLocal);
 
     /// The height of the body and the trigger in a slide or a spin.

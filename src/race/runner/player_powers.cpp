@@ -13,6 +13,7 @@ namespace strivane {
 namespace {
 
 using Enums::PunchType;
+using Enums::TypeItem;
 
 constexpr float kTurboSpeed = 1.75f;
 constexpr const char* kBombTemplate = "Prefab/punsh/Trap";
@@ -43,11 +44,10 @@ bool PlayerControl::Claim(bool& used) const {
     return !ControlIsFreezed && !std::exchange(used, true);
 }
 
-void PlayerControl::ArmsMode(bool isPlayer, PunchType punch) {
+void PlayerControl::ArmsMode(bool isPlayer, PunchType punch, TypeItem item) {
     if (PlayerControl_Manager::IsTutorialRace()) {
         return;
     }
-    const Enums::TypeItem item = KovatrimCore::ItemOf(punch);
     const Enums::GameMode mode = GameManager::instance->GameMode;
     if (mode == Enums::GameMode::DailyEvent) {
         PlayerControl_Manager::Instance->UseDailyPower(isPlayer, item);
@@ -66,7 +66,7 @@ void PlayerControl::ArmsMode(bool isPlayer, PunchType punch) {
 void PlayerControl::IncreaseToMoveHighSpeed(bool isPlayer) {
     if (Claim(_usedTurbo)) {
         Act(runner_calls::kTurbo, &PlayerControl::RPC_IncreasingSpeed);
-        ArmsMode(isPlayer, PunchType::Turbo);
+        ArmsMode(isPlayer, PunchType::Turbo, TypeItem::speed);
     }
 }
 
@@ -87,7 +87,7 @@ Task PlayerControl::Turbo() {
 void PlayerControl::AddShield(bool isPlayer) {
     if (!IsShielded() && Claim(_usedShield)) {
         Act(runner_calls::kShield, static_cast<void (PlayerControl::*)()>(&PlayerControl::RPC_AddShield));
-        ArmsMode(isPlayer, PunchType::Shield);
+        ArmsMode(isPlayer, PunchType::Shield, TypeItem::shield);
     }
 }
 
@@ -100,7 +100,7 @@ Task PlayerControl::Shielding(float seconds) {
 void PlayerControl::DroneFire(bool isHuman) {
     if (Claim(_usedDrone) && _droneScript && !_droneScript->GetObject().IsActiveSelf()) {
         Act(runner_calls::kDrone, &PlayerControl::RPC_DroneFire);
-        ArmsMode(isHuman, PunchType::Drone);
+        ArmsMode(isHuman, PunchType::Drone, TypeItem::dron);
     }
 }
 
@@ -118,7 +118,7 @@ void PlayerControl::RPC_DroneFire() {
 void PlayerControl::SendShadow(bool isPlayer) {
     if (!IsInvisible && _shadowPlayer && !_shadowPlayer->IsActiveSelf() && Claim(_usedShadow)) {
         Act(runner_calls::kShadow, &PlayerControl::RPC_SendShadow);
-        ArmsMode(isPlayer, PunchType::Shadow);
+        ArmsMode(isPlayer, PunchType::Shadow, TypeItem::shadow);
     }
 }
 
@@ -135,7 +135,7 @@ void PlayerControl::RPC_SendShadow() {
 void PlayerControl::PutTrap(bool isPlayer) {
     if (Claim(_usedTrap)) {
         Act(runner_calls::kTrap, &PlayerControl::RPC_PutTrap);
-        ArmsMode(isPlayer, PunchType::Trap);
+        ArmsMode(isPlayer, PunchType::Trap, TypeItem::trap);
     }
 }
 
@@ -145,10 +145,25 @@ void PlayerControl::RPC_PutTrap() {
 }
 
 void PlayerControl::Invisible(bool isPlayer) {
-    if (Claim(_usedInvisible)) {
-        Act(runner_calls::kInvisible, &PlayerControl::RPC_Invisible);
-        ArmsMode(isPlayer, PunchType::Invisible);
+    if (!Claim(_usedInvisible)) {
+        return;
     }
+    const GameManager& manager = *GameManager::instance;
+    if (manager.GameMode == Enums::GameMode::Friend || !manager.IsAIMode) {
+        Act(runner_calls::kInvisible, &PlayerControl::RPC_Invisible);
+    } else {
+        AIModeInvisible(isPlayer);
+    }
+    ArmsMode(isPlayer, PunchType::Invisible, TypeItem::invisible);
+}
+
+void PlayerControl::AIModeInvisible(bool isPlayer) {
+    _usedInvisible = true;
+    Run(AIModeHiding(isPlayer));
+}
+
+Task PlayerControl::AIModeHiding(bool isPlayer) {
+    return Hiding(isPlayer);
 }
 
 void PlayerControl::RPC_Invisible() {
