@@ -93,7 +93,6 @@ public:
     /// From end to end; it is never less than a ball.
     float Height() const { return height; }
     void SetHeight(float length);
-    float Radius() const { return radius; }
 
     /// Moves its object, sliding along what is in the way and walking up slopes of up to 45 degrees.
     void Move(const Vec3& displacement);

@@ -31,7 +31,6 @@ public:
     std::string Path() const;
 
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
     /// The name of its collision layer; empty for the default one.
     const std::string& Layer() const { return _layer; }
     void SetLayer(std::string layer) { _layer = std::move(layer); }
@@ -49,8 +48,6 @@ public:
     void Destroy();
     /// The same after a delay in game time, active or not.
     void Destroy(float delaySeconds);
-    /// Whether Destroy was called on it.
-    bool IsDoomed() const { return _doomed; }
     /// Lets it outlive scene loads. It becomes a root.
     void KeepAcrossScenes();
 
