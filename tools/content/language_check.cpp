@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 
 namespace strivane {
@@ -83,7 +85,27 @@ std::string PlaceholdersOf(std::string_view text) {
     return found;
 }
 
-void CheckTable(const std::string& path, const Table& english, const Uses& uses, Findings& findings) {
+/// Whether a text runs on as a phrase: two words or more, and one after the first in lower case. A name or a word that
+/// many languages share, such as "Turbo", "Cyber X" or "Jessie Bot", is none.
+bool IsPhrase(std::string_view text) {
+    bool first = true;
+    bool lowerAfterFirst = false;
+    int words = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (std::ranges::any_of(word, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; })) {
+            ++words;
+            lowerAfterFirst |= !first && std::islower(static_cast<unsigned char>(word.front())) != 0;
+            first = false;
+        }
+        start = end + 1;
+    }
+    return words >= 2 && lowerAfterFirst;
+}
+
+void CheckTable(std::string_view language, const std::string& path, const Table& english, const Uses& uses,
+                Findings& findings) {
     const Table table = ReadTable(path);
     for (const auto& [key, user] : uses) {
         if (const auto entry = table.find(key); entry == table.end() || entry->second.empty()) {
@@ -93,6 +115,9 @@ void CheckTable(const std::string& path, const Table& english, const Uses& uses,
     for (const auto& [key, text] : table) {
         if (english.contains(key) && PlaceholdersOf(text) != PlaceholdersOf(english.at(key))) {
             findings.Add(fmt::format("{}: {}: its placeholders are not those of the English text", path, key));
+        }
+        if (language != "En" && english.contains(key) && text == english.at(key) && IsPhrase(text)) {
+            findings.Add(fmt::format("{}: {}: still in English", path, key));
         }
         // Every font falls back on the others, so one stands for all.
         for (const char32_t character : Font().MissingCharacters(text)) {
@@ -112,7 +137,7 @@ void CheckLanguages(const std::filesystem::path& sources, Findings& findings) {
         uses.emplace(key, pathOf("En"));
     }
     for (const std::string_view language : kLanguages) {
-        findings.Try([&] { CheckTable(pathOf(language), english, uses, findings); });
+        findings.Try([&] { CheckTable(language, pathOf(language), english, uses, findings); });
     }
 }
 
