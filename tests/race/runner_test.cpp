@@ -2,6 +2,10 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/screen.h"
+#include "race/hud/race_hud.h"
 
 #include <gmock/gmock.h>
 
@@ -52,6 +56,28 @@ TEST_F(Runner, ItsFigureAnswersALaneChangeInTheNextFrameEvenBetweenFixedSteps) {
         }
         EXPECT_EQ(figure.LocalPosition(), Vec3());
     }
+}
+
+TEST_F(Runner, ADragThatBeginsOnAButtonSteersNothingThoughTheRoadWasTappedBefore) {
+    StartOnEmptyRoad();
+    const Vec2 road{640, 300};
+    Input::Get().Press(road);
+    Input::Get().Release(road);
+    Step(2);
+
+    const Object& button = InGameOnlineUIScript::Instance->btnEmoj->GetObject();
+    const Vec2 middle = button.Require<ui::Rect>().Bounds().Centre();
+    const Vec2 start = Vec2(TransformPoint(button.WorldMatrix(), Vec3(middle, 0))) * ui::Screen::PixelsPerUnit();
+    ASSERT_TRUE(ui::Screen::Get().HitAt(start)->IsWithin(button));
+    Input::Get().Press(start);
+    Step();
+    for (int frame = 1; frame <= 10; ++frame) {
+        Input::Get().Move(start + Vec2(40 * frame, 0));
+        Step();
+    }
+    Input::Get().Release(start + Vec2(400, 0));
+    StepSeconds(0.5);
+    EXPECT_EQ(Local().ActualLine, 1);
 }
 
 TEST_F(Runner, ItJumpsSlidesOnTheGroundAndSpinsInTheAir) {
