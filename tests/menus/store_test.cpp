@@ -2,6 +2,7 @@
 #include "economy/reward_popup.h"
 #include "economy/starter_gift.h"
 #include "game_support/game_fixture.h"
+#include "localisation/language_ui.h"
 #include "menus/main_ui.h"
 #include "menus/store/character_shop.h"
 #include "menus/store/item_tiles.h"
@@ -96,6 +97,22 @@ TEST_F(Store, NothingIsGrantedWhenTheSpendFails) {
 
     EXPECT_TRUE(Me().ItemPlayer.empty());
     EXPECT_FALSE(store.Chicking("Gold"));
+}
+
+TEST_F(Store, APackagesTitleIsInTheLanguagePickedSinceTheTabWasOpen) {
+    StoreUI& panel = OpenWith({{"gold_package_2", {{"DI", 5}}, "100"}});
+    panel.Package();
+    EXPECT_EQ(Find<ItemPackageStore>("gold_package_2")->NamePackage->GetText(), "Gold: 100");
+    panel.Hide();
+    LanguageUI& picker = *Game().languageUI;
+    picker.Show();
+    Step();
+    picker.frenchButton->clicked.Raise();
+    Step(2);
+
+    panel.Show();
+    panel.Package();
+    EXPECT_EQ(Find<ItemPackageStore>("gold_package_2")->NamePackage->GetText(), "Or\u00a0: 100");
 }
 
 TEST_F(Store, TheStarterGiftSkipsWhatIsNoItemAndIsGrantedOnce) {
