@@ -110,7 +110,12 @@ TEST_F(Account, ACrashBeforeTheChoiceLosesNeitherAccountsProgress) {
     game.Run("until visible OldAccount 0");
     game.Kill();
 
-    EXPECT_EQ(GoldAtNextStart("second"), deviceGold);
+    {
+        DrivenGame again(folder / "second", On(server));
+        ReturnToMenu(again);
+        EXPECT_EQ(again.Pref("Gold"), deviceGold);
+        EXPECT_THAT(again.Run("screen"), HasSubstr("NameUser \"Second\""));
+    }
     EXPECT_EQ(GoldAtNextStart("first"), linkedGold);
 }
 
