@@ -5,10 +5,12 @@
 #include "menus/friends/friend_requests.h"
 #include "menus/friends/friend_row.h"
 #include "menus/friends/friends_panel.h"
+#include "menus/friends/player_search.h"
 #include "menus/main_ui.h"
 #include "online/friend_challenges.h"
 #include "online/stored_challenges.h"
 #include "platform/scene/world.h"
+#include "platform/text/markup.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -127,6 +129,46 @@ TEST_F(Friends, AReadyChallengeStartsTheMatchInItsCityWithoutAsking) {
     EXPECT_EQ(Api().SelectedFriend->Id, "F0_B2");
     EXPECT_EQ(Game().inGameScene, Enums::Scean::Istanbul);
     EXPECT_TRUE(Api().FriendSubServer.Challengefriend.empty());
+}
+
+TEST_F(Friends, TheFriendsPanelsOwnBoxAnswersAStoredChallenge) {
+    Panel().Show();
+    Step();
+    std::vector<Challengefriend>& stored = Api().FriendSubServer.Challengefriend;
+    stored = {Stored(Me().friends[0], "Challenge", "Subway"), Stored(Me().friends[1], "Challenge", "Subway")};
+    MessageUI& box = *Panel().MessageBox;
+    Panel().MessageChallenge(1);
+    Step();
+    EXPECT_EQ(box.TitleText->GetText(), LiteralText("Bo"));
+    box.ButtonCancle->clicked.Raise();
+    Step();
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_EQ(World::SceneName(), "Main");
+    ASSERT_EQ(stored.size(), 1);
+
+    Panel().MessageChallenge(0);
+    Step();
+    box.ButtonOk->clicked.Raise();
+    Step();
+    EXPECT_EQ(World::SceneName(), "SyncScean");
+    EXPECT_EQ(Api().SelectedFriend->Id, "A1_F0");
+    EXPECT_TRUE(stored.empty());
+}
+
+// With no server behind the menu, every add fails.
+TEST_F(Friends, AnAddThatFailsSaysSo) {
+    const MessageUI& box = *Game().Message;
+    Api().SendAddFriends("Z9", *Panel().SearchUI->item);
+    ASSERT_TRUE(StepUntil([&] { return box.IsShown(); }));
+    EXPECT_EQ(box.TextMessge->GetText(), "That player couldn't be added. Try again later.");
+    box.ButtonOk->clicked.Raise();
+    Step();
+    ASSERT_FALSE(box.IsShown());
+
+    Api().SendAddFriends("Z9");
+    ASSERT_TRUE(StepUntil([&] { return box.IsShown(); }));
+    EXPECT_EQ(box.TextMessge->GetText(), "no one by this name on the server ?!");
+    EXPECT_FALSE(Game().LoadingImage->IsActive());
 }
 
 TEST_F(Friends, RequestsFromFriendsSettleThemselvesAndTheRestGetRows) {
