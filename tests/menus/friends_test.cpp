@@ -1,4 +1,6 @@
+#include "../online/presence/scripted_server.h"
 #include "backend/api_server.h"
+#include "core/data_initialize.h"
 #include "core/panels/message_ui.h"
 #include "game_support/game_fixture.h"
 #include "menus/friends/challenge_screens.h"
@@ -10,9 +12,11 @@
 #include "online/friend_challenges.h"
 #include "online/stored_challenges.h"
 #include "platform/scene/world.h"
+#include "platform/services/back_end.h"
 #include "platform/text/markup.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "support/eventually.h"
 
 #include <gmock/gmock.h>
 
@@ -20,6 +24,7 @@ namespace strivane::test {
 namespace {
 
 using KovatrimFriend::Challengefriend;
+using namespace std::string_view_literals;
 using testing::ElementsAre;
 
 /// The real menu with three friends and no server. An empty scene stands for the match room.
@@ -169,6 +174,32 @@ TEST_F(Friends, AnAddThatFailsSaysSo) {
     ASSERT_TRUE(StepUntil([&] { return box.IsShown(); }));
     EXPECT_EQ(box.TextMessge->GetText(), "no one by this name on the server ?!");
     EXPECT_FALSE(Game().LoadingImage->IsActive());
+}
+
+TEST_F(Friends, AServersRequestToLogInAnewTakesANewConnectionAtTheNextLogin) {
+    constexpr auto kLogin = "\5Login\2F0\2Id\2Me\11A1_B2_C3_"sv;
+    ScriptedServer server;
+    BackEnd::Get().ResumeLogin({.PresencePort = server.port});
+    DataInitialize::Get().SettingGame.URLSceneServer = "http://127.0.0.1/bundles/";
+    Presence().Login("");
+    server.Accept();
+    server.Expect(kLogin);
+    server.Send("\11\0\0\0"sv);
+    ASSERT_TRUE(Eventually([] { return Presence().TavrinView.IsOnline.load(); }));
+
+    // Ten seconds after the request, the client means to take a new connection.
+    server.Send("\7Receive\0\0\0\0\4None\0"sv);
+    ASSERT_TRUE(Eventually([&] {
+        Step();
+        return Presence().TavrinView.OnlyOneConnect.load();
+    }));
+    EXPECT_TRUE(Presence().TavrinView.IsOnline);
+    Presence().SignOut();
+    EXPECT_FALSE(Presence().TavrinView.IsOnline);
+    Presence().Login("");
+    EXPECT_EQ(server.Read(1), "") << "no Disconnect on the old connection, which is closed";
+    server.Accept();
+    server.Expect(kLogin);
 }
 
 TEST_F(Friends, RequestsFromFriendsSettleThemselvesAndTheRestGetRows) {
