@@ -1,11 +1,8 @@
 #include "backend/api_server.h"
 #include "backend/connection_probe.h"
 #include "backend/entity_groups.h"
-#include "game_support/game_fixture.h"
+#include "game_support/served_game.h"
 #include "platform/scene/world.h"
-#include "platform/services/back_end.h"
-#include "support/eventually.h"
-#include "support/test_server.h"
 
 #include <gmock/gmock.h>
 
@@ -15,26 +12,10 @@ namespace {
 using testing::ElementsAre;
 using testing::Pair;
 
-struct Served {
-    TestServer server;
-};
-
-/// The game, logged in to a server of its own.
-class Groups : public Served, public GameFixture {
+/// The groups' client, logged in to a server of its own.
+class Groups : public ServedGameFixture {
 protected:
-    Groups() : GameFixture([this](EngineOptions& chosen) { chosen.server = server.Url(); }) {
-        BackEnd::Get().Send(Game(), LoginRequest{.CustomId = "adas-device", .CreateAccount = true},
-                            [](const LoginResult& login) { KovatrimAPIServer::instance->Playerid = login; });
-        Settle();
-    }
-
-    /// Until every reply has come; game time stands still meanwhile.
-    void Settle() {
-        ASSERT_TRUE(Eventually([&] {
-            engine->Advance(0);
-            return !BackEnd::Get().IsWaitingForServer() && !Http::Get().IsBusy();
-        }));
-    }
+    Groups() { KovatrimAPIServer::instance->Playerid = login; }
 
     static KovatrimAPIGroups& Fresh() { return World::Create("Groups").Add<KovatrimAPIGroups>(); }
     static const std::string& Me() { return KovatrimAPIServer::instance->Playerid.Entity.Id; }

@@ -2,9 +2,7 @@
 #include "backend/league_client.h"
 #include "core/data_initialize.h"
 #include "game_support/game_fixture.h"
-#include "platform/services/back_end.h"
-#include "support/eventually.h"
-#include "support/test_server.h"
+#include "game_support/served_game.h"
 #include "wire/json.h"
 
 namespace strivane::test {
@@ -71,29 +69,12 @@ TEST_F(LeagueClient, TheLastDocumentAndTheFirstRewardsAreKept) {
     EXPECT_EQ(Me().Gold, 0);
 }
 
-struct Served {
-    TestServer server;
-};
-
 /// The league client, logged in to a server of its own.
-class LeagueServer : public Served, public GameFixture {
+class LeagueServer : public ServedGameFixture {
 protected:
-    LeagueServer() : GameFixture([this](EngineOptions& chosen) { chosen.server = server.Url(); }) {
-        BackEnd::Get().Send(Game(), LoginRequest{.CustomId = "adas-device", .CreateAccount = true},
-                            [](const LoginResult& login) {
-                                KovatrimAPIServer::instance->InfoPlayerPayload.Profile = {.PlayerId = login.PlayerId,
-                                                                                          .DisplayName = "Ada"};
-                            });
-        Settle();
+    LeagueServer() {
+        KovatrimAPIServer::instance->InfoPlayerPayload.Profile = {.PlayerId = login.PlayerId, .DisplayName = "Ada"};
         Data().SettingGame.URLLeague = server.Url() + "/League.aspx";
-    }
-
-    /// Until every reply has come; game time stands still meanwhile.
-    void Settle() {
-        ASSERT_TRUE(Eventually([&] {
-            engine->Advance(0);
-            return !BackEnd::Get().IsWaitingForServer() && !Http::Get().IsBusy();
-        }));
     }
 
     /// The player's points in the last document.
