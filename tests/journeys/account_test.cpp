@@ -72,6 +72,22 @@ TEST_F(Account, ALinkReachesAnotherDeviceWhichKeepsTheProgressThatIsChosen) {
     }
 }
 
+TEST_F(Account, ASignOutOffersTheLinkAgainAndStaysOnTheLinkedAccount) {
+    DrivenGame game(folder / "player", On(server));
+    ReachMenu(game, "Own");
+    MakeLink(game);
+    const std::string id = game.Pref("PlayId");
+    const std::string name = game.Pref("PlayerName");
+    game.Run("tap SettingButton\n tap DataBtn\n tap LogoutButton\n wait 0.5");
+    EXPECT_THAT(game.Try("pref FacebookId").error, HasSubstr("nothing is stored"));
+    EXPECT_THAT(game.Run("screen"), HasSubstr("UserUI/Dialog/Content/Username/Typed \"" + name + "\""));
+
+    game.Run("tap FemaleButton\n tap UserUI/Dialog/Content/Buttons/SaveButton\n until gone UserUI\n back");
+    EXPECT_THAT(game.Run("screen"), HasSubstr("NameUser \"" + name + "\""));
+    game.Run("until tappable FaceBookLogin");
+    EXPECT_EQ(game.Pref("PlayId"), id);
+}
+
 TEST_F(Account, ALinkThatFailsLeavesTheDeviceOnItsOwnAccount) {
     FaultyProxy proxy(server.Port());
     std::string id;
