@@ -1,5 +1,6 @@
 #include "backend/api_server.h"
 #include "backend/cloud_save.h"
+#include "backend/save_record.h"
 #include "backend/sign_in.h"
 #include "core/const_variable.h"
 #include "core/data_initialize.h"
@@ -26,6 +27,8 @@ constexpr const ScurityCore& store = GameManager::Scurity;
 /// The device account's own name, while a link has it under a guest name. A link that is cut short, by a crash or a
 /// quit, leaves the key behind, and the next login gives the name back.
 constexpr const char* kNameBeforeLinkKey = "NameBeforeLink";
+/// The other account's record has been applied here, while the player was still to choose.
+constexpr const char* kLinkedRecordKey = "LinkedRecordApplied";
 
 std::string GuestName(std::string_view playerId) {
     const std::string own = ScurityCore::GetHash(playerId);
@@ -152,6 +155,9 @@ void KovatrimAPIServer::ShowSaveLoad() {
         return;
     }
     GameManager::instance->WaitingPanel(false);
+    if (HoldsSave(InfoPlayerPayload)) {
+        store.EnableChicking(kLinkedRecordKey);
+    }
     if (HoldsSave(InfoPlayerPayload) && !GameManager::Player.NamePlayer.empty() && MainUIScript::instance) {
         // Not through the panel stack: the back key must not make this choice.
         AfterGetFaceBook();
@@ -167,6 +173,7 @@ void KovatrimAPIServer::CompleteLink(bool keepDeviceProgress) {
     Playerid = BackEnd::Get().Login();
     StoreIdentity(*std::exchange(_link, std::nullopt));
     store.DeleteData(kNameBeforeLinkKey);
+    store.DeleteData(kLinkedRecordKey);
     store.Writing(keys::PlayId, Playerid.PlayerId);
     store.Writing(keys::PlayerName, DisplayName());
     player.NamePlayer = DisplayName();
@@ -188,7 +195,12 @@ void KovatrimAPIServer::CompleteLink(bool keepDeviceProgress) {
     AfterGetFaceBook();
 }
 
-bool KovatrimAPIServer::RestoreNameAfterCutLink(const CombinedInfo& info) {
+bool KovatrimAPIServer::RestoreAfterCutLink(const CombinedInfo& info) {
+    // The device's own record, which the login brings, gives back its claims.
+    if (store.Chicking(kLinkedRecordKey) && !FaceBookScript::IsLinked()) {
+        ForgetRestoredClaims();
+    }
+    store.DeleteData(kLinkedRecordKey);
     const std::optional<std::string> before = store.ReadText(kNameBeforeLinkKey);
     if (!before || FaceBookScript::IsLinked() || info.Profile.DisplayName == *before) {
         store.DeleteData(kNameBeforeLinkKey);

@@ -134,7 +134,7 @@ void KovatrimAPIServer::OnCombinedInfo(const CombinedInfo& info) {
             return;
         }
     }
-    if (RestoreNameAfterCutLink(info)) {
+    if (RestoreAfterCutLink(info)) {
         return;
     }
     settings.VoteButton = info.TitleData.at(titles::VoteButton);

@@ -114,6 +114,7 @@ TEST_F(Account, ACrashBeforeTheChoiceLosesNeitherAccountsProgress) {
     {
         DrivenGame game(folder / "first", On(server));
         ReachMenu(game, "First");
+        game.Run("tap FollowButton\n tap TwitterURL\n back");
         code = MakeLink(game);
         linkedGold = game.Pref("Gold");
     }
@@ -131,6 +132,9 @@ TEST_F(Account, ACrashBeforeTheChoiceLosesNeitherAccountsProgress) {
         ReturnToMenu(again);
         EXPECT_EQ(again.Pref("Gold"), deviceGold);
         EXPECT_THAT(again.Run("screen"), HasSubstr("NameUser \"Second\""));
+        EXPECT_EQ(again.Pref("DiscordButton"), "1");
+        EXPECT_THAT(again.Try("pref TwitterButton").error, HasSubstr("nothing is stored"))
+            << "the other account's reward is not this one's";
     }
     EXPECT_EQ(GoldAtNextStart("first"), linkedGold);
 }
