@@ -1,5 +1,7 @@
 #include "backend/api_server.h"
 #include "backend/cloud_save.h"
+#include "backend/save_record.h"
+#include "backend/sign_in.h"
 #include "core/const_variable.h"
 #include "core/data_initialize.h"
 #include "core/game_manager.h"
@@ -21,6 +23,12 @@ namespace {
 namespace keys = ConstVariable::BackEndPlayer;
 
 constexpr const ScurityCore& store = GameManager::Scurity;
+
+/// The device account's own name, while a link has it under a guest name. A link that is cut short, by a crash or a
+/// quit, leaves the key behind, and the next login gives the name back.
+constexpr const char* kNameBeforeLinkKey = "NameBeforeLink";
+/// The other account's record has been applied here, while the player was still to choose.
+constexpr const char* kLinkedRecordKey = "LinkedRecordApplied";
 
 std::string GuestName(std::string_view playerId) {
     const std::string own = ScurityCore::GetHash(playerId);
@@ -72,9 +80,13 @@ std::function<void(const BackEndError&)> KovatrimAPIServer::FailLink(bool showPr
         social::LogOut();
         BackEnd::Get().ResumeLogin(Playerid);
         InfoPlayerPayload = InfoPlayerPayloadCash;
-        if (!DisplayName().empty()) {
-            BackEnd::Get().Send(this, SetDisplayNameRequest{DisplayName()},
-                                [this](const auto&) { UpdateNamePlayer(); });
+        if (DisplayName().empty()) {
+            store.DeleteData(kNameBeforeLinkKey);
+        } else {
+            BackEnd::Get().Send(this, SetDisplayNameRequest{DisplayName()}, [this](const auto&) {
+                store.DeleteData(kNameBeforeLinkKey);
+                UpdateNamePlayer();
+            });
         }
         KovatrimAPISaveLoad::instance->HoldUploads(false);
         GameManager::instance->WaitingPanel(false);
@@ -85,6 +97,9 @@ std::function<void(const BackEndError&)> KovatrimAPIServer::FailLink(bool showPr
 }
 
 void KovatrimAPIServer::ChangeDisplayNameToGuest() {
+    if (!DisplayName().empty()) {
+        store.Writing(kNameBeforeLinkKey, DisplayName());
+    }
     const auto onRenamed = [this](const AccountInfo& account) {
         UpdateNamePlayer(PlayerId(), account.DisplayName);
         LoginServerAfterFacebook();
@@ -140,6 +155,9 @@ void KovatrimAPIServer::ShowSaveLoad() {
         return;
     }
     GameManager::instance->WaitingPanel(false);
+    if (HoldsSave(InfoPlayerPayload)) {
+        store.EnableChicking(kLinkedRecordKey);
+    }
     if (HoldsSave(InfoPlayerPayload) && !GameManager::Player.NamePlayer.empty() && MainUIScript::instance) {
         // Not through the panel stack: the back key must not make this choice.
         AfterGetFaceBook();
@@ -154,6 +172,8 @@ void KovatrimAPIServer::CompleteLink(bool keepDeviceProgress) {
     Player& player = GameManager::Player;
     Playerid = BackEnd::Get().Login();
     StoreIdentity(*std::exchange(_link, std::nullopt));
+    store.DeleteData(kNameBeforeLinkKey);
+    store.DeleteData(kLinkedRecordKey);
     store.Writing(keys::PlayId, Playerid.PlayerId);
     store.Writing(keys::PlayerName, DisplayName());
     player.NamePlayer = DisplayName();
@@ -173,6 +193,39 @@ void KovatrimAPIServer::CompleteLink(bool keepDeviceProgress) {
     UpdateXPPlayer(player.XPLevel, player.XPPoint);
     GetFriendsList();
     AfterGetFaceBook();
+}
+
+bool KovatrimAPIServer::RestoreAfterCutLink(const CombinedInfo& info) {
+    // The device's own record, which the login brings, gives back its claims.
+    if (store.Chicking(kLinkedRecordKey) && !FaceBookScript::IsLinked()) {
+        ForgetRestoredClaims();
+    }
+    store.DeleteData(kLinkedRecordKey);
+    const std::optional<std::string> before = store.ReadText(kNameBeforeLinkKey);
+    if (!before || FaceBookScript::IsLinked() || info.Profile.DisplayName == *before) {
+        store.DeleteData(kNameBeforeLinkKey);
+        return false;
+    }
+    const auto onRenamed = [this, info](const AccountInfo& account) {
+        store.DeleteData(kNameBeforeLinkKey);
+        CombinedInfo renamed = info;
+        renamed.Profile.DisplayName = renamed.Account.DisplayName = account.DisplayName;
+        OnCombinedInfo(renamed);
+        if (DisplayName() == account.DisplayName) {
+            UpdateNamePlayer();
+        }
+    };
+    const auto onRefused = [this, info](const BackEndError& error) {
+        // Someone else may have taken the name meanwhile. The guest name then stays; the key stays only when the
+        // server did not answer, so that the next login asks again.
+        if (error.Status != 0) {
+            store.DeleteData(kNameBeforeLinkKey);
+        }
+        KovatrimCore::Logger::LogWarning("The name from before a link that was cut short is lost: " + error.Message);
+        OnCombinedInfo(info);
+    };
+    BackEnd::Get().Send(Chain(), SetDisplayNameRequest{*before}, onRenamed, onRefused);
+    return true;
 }
 
 void KovatrimAPIServer::AfterGetFaceBook() {

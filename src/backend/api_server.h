@@ -99,8 +99,8 @@ public:
     /// Sends the level and the points, and confirms them to the wallet when they have arrived.
     void UpdateXPPlayer(int level, int points);
 
-    // The account link. Nothing of it is stored until it is complete, so one that fails leaves the device on its own
-    // account.
+    // The account link. Nothing of it is stored until it is complete but what undoes it, so one that fails or is cut
+    // short leaves the device on its own account, under its own name.
 
     /// The combined info of the device's own account, from the start of a link.
     CombinedInfo InfoPlayerPayloadCash;
@@ -188,6 +188,9 @@ private:
     void ShowSaveLoad();
     /// The error callback for a step of the link: goes back to the device's account.
     std::function<void(const BackEndError&)> FailLink(bool showPrompt);
+    /// Undoes what a link that was left unfinished has done to the device and its account: the other account's claims
+    /// and the guest name. True when it has asked for the name, and goes on with the login when the answer comes.
+    bool RestoreAfterCutLink(const CombinedInfo& info);
 
     Task DownlowdSceneBundle(std::string baseAddress, bool IsLocal);
     void PostName(const Form& form);

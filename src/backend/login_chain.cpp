@@ -134,6 +134,9 @@ void KovatrimAPIServer::OnCombinedInfo(const CombinedInfo& info) {
             return;
         }
     }
+    if (RestoreAfterCutLink(info)) {
+        return;
+    }
     settings.VoteButton = info.TitleData.at(titles::VoteButton);
     if (!ChickVersion(info.TitleData.at(titles::Version))) {
         OnUpdate(settings.VoteButton);

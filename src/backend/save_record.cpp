@@ -143,6 +143,15 @@ void StorePlayer(const Player& player) {
 
 } // namespace
 
+void ForgetRestoredClaims() {
+    for (const char* key : kFollowFlags) {
+        store.DeleteData(key);
+    }
+    for (const char* key : kGiftKeys) {
+        store.DeleteData(key);
+    }
+}
+
 PlayerSaveLoad TakeSnapshot() {
     const Player& player = GameManager::Player;
     PlayerSaveLoad record{.Gold = player.Gold,

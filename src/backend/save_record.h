@@ -11,4 +11,8 @@ KovatrimCore::PlayerSaveLoad TakeSnapshot();
 /// Replaces the progress of `GameManager::Player` and of the protected store by the record's.
 void ApplyRecord(const KovatrimCore::PlayerSaveLoad& record);
 
+/// Deletes what a record adds to the protected store and never takes away: the follow rewards that have been claimed,
+/// and the place in the gift calendar.
+void ForgetRestoredClaims();
+
 } // namespace strivane

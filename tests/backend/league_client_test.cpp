@@ -1,6 +1,8 @@
 #include "backend/api_server.h"
 #include "backend/league_client.h"
+#include "core/data_initialize.h"
 #include "game_support/game_fixture.h"
+#include "game_support/served_game.h"
 #include "wire/json.h"
 
 namespace strivane::test {
@@ -65,6 +67,42 @@ TEST_F(LeagueClient, TheLastDocumentAndTheFirstRewardsAreKept) {
     EXPECT_EQ(Data().LeaguePlayer.ListPlayer[0].NamePlayer, "LeagueEnd:_B_");
     EXPECT_EQ(store.Reading("RewardLeaguePlayer"), firstRewards);
     EXPECT_EQ(Me().Gold, 0);
+}
+
+/// The league client, logged in to a server of its own.
+class LeagueServer : public ServedGameFixture {
+protected:
+    LeagueServer() {
+        KovatrimAPIServer::instance->InfoPlayerPayload.Profile = {.PlayerId = login.PlayerId, .DisplayName = "Ada"};
+        Data().SettingGame.URLLeague = server.Url() + "/League.aspx";
+    }
+
+    /// The player's points in the last document.
+    int Points() {
+        Settle();
+        const auto& rows = Data().LeaguePlayer.ListPlayer;
+        return rows.size() == 1 ? rows[0].P : -1;
+    }
+};
+
+TEST_F(LeagueServer, AnOrderIsSentAgainFiveSecondsAfterTheServerAsks) {
+    KovatrimAPILeaderBored& league = *KovatrimAPILeaderBored::instance;
+    league.ConnectionByLeague(LeagueOrder::UpdateP);
+    ASSERT_EQ(Points(), 2);
+    league.OnReply(LeagueOrder::UpdateP, "ReturnConnection");
+    StepSeconds(4.9);
+    EXPECT_EQ(Points(), 2);
+    StepSeconds(0.2);
+    EXPECT_EQ(Points(), 4);
+
+    // After an end, the login follows as late.
+    Data().LeaguePlayer = {};
+    league.OnReply(LeagueOrder::UpdateP, "LeagueEnd:A_");
+    EXPECT_EQ(league.LeagueOrder, LeagueOrder::Login);
+    StepSeconds(4.9);
+    EXPECT_EQ(Points(), -1);
+    StepSeconds(0.2);
+    EXPECT_EQ(Points(), 4);
 }
 
 } // namespace

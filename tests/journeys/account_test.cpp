@@ -72,6 +72,22 @@ TEST_F(Account, ALinkReachesAnotherDeviceWhichKeepsTheProgressThatIsChosen) {
     }
 }
 
+TEST_F(Account, ASignOutOffersTheLinkAgainAndStaysOnTheLinkedAccount) {
+    DrivenGame game(folder / "player", On(server));
+    ReachMenu(game, "Own");
+    MakeLink(game);
+    const std::string id = game.Pref("PlayId");
+    const std::string name = game.Pref("PlayerName");
+    game.Run("tap SettingButton\n tap DataBtn\n tap LogoutButton\n wait 0.5");
+    EXPECT_THAT(game.Try("pref FacebookId").error, HasSubstr("nothing is stored"));
+    EXPECT_THAT(game.Run("screen"), HasSubstr("UserUI/Dialog/Content/Username/Typed \"" + name + "\""));
+
+    game.Run("tap FemaleButton\n tap UserUI/Dialog/Content/Buttons/SaveButton\n until gone UserUI\n back");
+    EXPECT_THAT(game.Run("screen"), HasSubstr("NameUser \"" + name + "\""));
+    game.Run("until tappable FaceBookLogin");
+    EXPECT_EQ(game.Pref("PlayId"), id);
+}
+
 TEST_F(Account, ALinkThatFailsLeavesTheDeviceOnItsOwnAccount) {
     FaultyProxy proxy(server.Port());
     std::string id;
@@ -98,6 +114,7 @@ TEST_F(Account, ACrashBeforeTheChoiceLosesNeitherAccountsProgress) {
     {
         DrivenGame game(folder / "first", On(server));
         ReachMenu(game, "First");
+        game.Run("tap FollowButton\n tap TwitterURL\n back");
         code = MakeLink(game);
         linkedGold = game.Pref("Gold");
     }
@@ -110,7 +127,15 @@ TEST_F(Account, ACrashBeforeTheChoiceLosesNeitherAccountsProgress) {
     game.Run("until visible OldAccount 0");
     game.Kill();
 
-    EXPECT_EQ(GoldAtNextStart("second"), deviceGold);
+    {
+        DrivenGame again(folder / "second", On(server));
+        ReturnToMenu(again);
+        EXPECT_EQ(again.Pref("Gold"), deviceGold);
+        EXPECT_THAT(again.Run("screen"), HasSubstr("NameUser \"Second\""));
+        EXPECT_EQ(again.Pref("DiscordButton"), "1");
+        EXPECT_THAT(again.Try("pref TwitterButton").error, HasSubstr("nothing is stored"))
+            << "the other account's reward is not this one's";
+    }
     EXPECT_EQ(GoldAtNextStart("first"), linkedGold);
 }
 

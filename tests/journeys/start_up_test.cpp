@@ -228,6 +228,16 @@ TEST_F(StartUp, ABundleNameThatIsAPathIsRefused) {
     EXPECT_THAT(game.Log(), HasSubstr("not a plain file name"));
 }
 
+TEST_F(StartUp, TitleDataWithoutTheCitysAddressEndsAtThePromptAndAWrongNumberIsLogged) {
+    server.Configure("titleData: {AssetsBundle: '', GoldWinOnline: lots}");
+    server.Start();
+    DrivenGame game(player, On(server));
+    PassFirstScreens(game);
+    game.Run(kRetry);
+    EXPECT_THAT(game.Log(), HasSubstr("there is no AssetsBundle"));
+    EXPECT_THAT(game.Log(), HasSubstr("GoldWinOnline is not a number"));
+}
+
 TEST_F(StartUp, ADamagedCatalogueIsToldToThePlayer) {
     folder.Write("content/IAP.json", "tampered");
     DrivenGame game(player, {"--content", folder / "content"});

@@ -1,16 +1,22 @@
+#include "../online/presence/scripted_server.h"
 #include "backend/api_server.h"
+#include "core/data_initialize.h"
 #include "core/panels/message_ui.h"
 #include "game_support/game_fixture.h"
 #include "menus/friends/challenge_screens.h"
 #include "menus/friends/friend_requests.h"
 #include "menus/friends/friend_row.h"
 #include "menus/friends/friends_panel.h"
+#include "menus/friends/player_search.h"
 #include "menus/main_ui.h"
 #include "online/friend_challenges.h"
 #include "online/stored_challenges.h"
 #include "platform/scene/world.h"
+#include "platform/services/back_end.h"
+#include "platform/text/markup.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "support/eventually.h"
 
 #include <gmock/gmock.h>
 
@@ -18,6 +24,7 @@ namespace strivane::test {
 namespace {
 
 using KovatrimFriend::Challengefriend;
+using namespace std::string_view_literals;
 using testing::ElementsAre;
 
 /// The real menu with three friends and no server. An empty scene stands for the match room.
@@ -127,6 +134,72 @@ TEST_F(Friends, AReadyChallengeStartsTheMatchInItsCityWithoutAsking) {
     EXPECT_EQ(Api().SelectedFriend->Id, "F0_B2");
     EXPECT_EQ(Game().inGameScene, Enums::Scean::Istanbul);
     EXPECT_TRUE(Api().FriendSubServer.Challengefriend.empty());
+}
+
+TEST_F(Friends, TheFriendsPanelsOwnBoxAnswersAStoredChallenge) {
+    Panel().Show();
+    Step();
+    std::vector<Challengefriend>& stored = Api().FriendSubServer.Challengefriend;
+    stored = {Stored(Me().friends[0], "Challenge", "Subway"), Stored(Me().friends[1], "Challenge", "Subway")};
+    MessageUI& box = *Panel().MessageBox;
+    Panel().MessageChallenge(1);
+    Step();
+    EXPECT_EQ(box.TitleText->GetText(), LiteralText("Bo"));
+    box.ButtonCancle->clicked.Raise();
+    Step();
+    EXPECT_FALSE(box.IsShown());
+    EXPECT_EQ(World::SceneName(), "Main");
+    ASSERT_EQ(stored.size(), 1);
+
+    Panel().MessageChallenge(0);
+    Step();
+    box.ButtonOk->clicked.Raise();
+    Step();
+    EXPECT_EQ(World::SceneName(), "SyncScean");
+    EXPECT_EQ(Api().SelectedFriend->Id, "A1_F0");
+    EXPECT_TRUE(stored.empty());
+}
+
+// With no server behind the menu, every add fails.
+TEST_F(Friends, AnAddThatFailsSaysSo) {
+    const MessageUI& box = *Game().Message;
+    Api().SendAddFriends("Z9", *Panel().SearchUI->item);
+    ASSERT_TRUE(StepUntil([&] { return box.IsShown(); }));
+    EXPECT_EQ(box.TextMessge->GetText(), "That player couldn't be added. Try again later.");
+    box.ButtonOk->clicked.Raise();
+    Step();
+    ASSERT_FALSE(box.IsShown());
+
+    Api().SendAddFriends("Z9");
+    ASSERT_TRUE(StepUntil([&] { return box.IsShown(); }));
+    EXPECT_EQ(box.TextMessge->GetText(), "no one by this name on the server ?!");
+    EXPECT_FALSE(Game().LoadingImage->IsActive());
+}
+
+TEST_F(Friends, AServersRequestToLogInAnewTakesANewConnectionAtTheNextLogin) {
+    constexpr auto kLogin = "\5Login\2F0\2Id\2Me\11A1_B2_C3_"sv;
+    ScriptedServer server;
+    BackEnd::Get().ResumeLogin({.PresencePort = server.port});
+    DataInitialize::Get().SettingGame.URLSceneServer = "http://127.0.0.1/bundles/";
+    Presence().Login("");
+    server.Accept();
+    server.Expect(kLogin);
+    server.Send("\11\0\0\0"sv);
+    ASSERT_TRUE(Eventually([] { return Presence().TavrinView.IsOnline.load(); }));
+
+    // Ten seconds after the request, the client means to take a new connection.
+    server.Send("\7Receive\0\0\0\0\4None\0"sv);
+    ASSERT_TRUE(Eventually([&] {
+        Step();
+        return Presence().TavrinView.OnlyOneConnect.load();
+    }));
+    EXPECT_TRUE(Presence().TavrinView.IsOnline);
+    Presence().SignOut();
+    EXPECT_FALSE(Presence().TavrinView.IsOnline);
+    Presence().Login("");
+    EXPECT_EQ(server.Read(1), "") << "no Disconnect on the old connection, which is closed";
+    server.Accept();
+    server.Expect(kLogin);
 }
 
 TEST_F(Friends, RequestsFromFriendsSettleThemselvesAndTheRestGetRows) {
