@@ -69,7 +69,8 @@ TEST(ClipsTest, AreEvenlyLoudAndFreeOfClicksAndClipping) {
 
         const Wave wave{sound, sound.channels - 1};
         if (path.starts_with("sounds/music/")) {
-            EXPECT_NEAR(wave.Level(0, wave.Frames()), path.ends_with("race.wav") ? -17 : -27, 1.5);
+            // The race's piece is made quieter, for its loud drums, and its mixer group lifts it back.
+            EXPECT_NEAR(wave.Level(0, wave.Frames()), path.ends_with("race.wav") ? -30 : -27, 1.5);
             ExpectSeamlessLoop(wave);
         } else if (path.ends_with("drone.wav")) {
             ExpectSeamlessLoop(wave);
