@@ -22,6 +22,7 @@ constexpr double kFrame = 1.0 / 60;
 struct Request {
     std::vector<std::string> subjects;
     std::string with;
+    std::string clip;
     std::string output = "picture.png";
     std::vector<float> angles{25};
     std::vector<float> eye;
@@ -30,6 +31,7 @@ struct Request {
     std::vector<double> times{0};
     std::array<int, 2> size{};
     float pitch = 12;
+    float margin = 0;
     float fieldOfView = 0;
     int columns = 0;
     bool clear = false;
@@ -42,7 +44,8 @@ Vec3 ToVector(const std::vector<float>& numbers) {
 /// Makes the subjects as children of one object. They are written into a template, as only data can give parameters.
 Object& MakeSubjects(const Request& request, const ScratchFolder& folder) {
     constexpr std::string_view kModels = "models/";
-    std::string text = "children:\n";
+    std::string text = request.clip.empty() ? "" : fmt::format("Animator: {{animation: {}}}\n", request.clip);
+    text += "children:\n";
     for (const std::string& subject : request.subjects) {
         const std::string with = &subject == &request.subjects.front() ? request.with : "";
         text += subject.starts_with(kModels) ? fmt::format("  - ModelRenderer: {{model: {{file: {}, {}}}}}\n",
@@ -116,12 +119,13 @@ Bitmap Arrange(const std::vector<Bitmap>& pictures, int columns) {
 }
 
 std::vector<Bitmap> TakePictures(const Request& request, Object& subjects, Camera& camera, glm::ivec2 size) {
-    const Bounds bounds = BoundsOf(subjects);
+    Bounds bounds = BoundsOf(subjects);
     if (request.clear) {
         camera.subject = subjects;
     } else if (request.eye.empty()) {
         MakeStudio(bounds);
     }
+    bounds = {bounds.low - request.margin, bounds.high + request.margin};
     Engine& engine = Engine::Get();
     std::vector<Bitmap> pictures;
     double now = 0;
@@ -174,12 +178,14 @@ void AddPictureCommand(CLI::App& program, const EngineOptions& options) {
     command.add_option("subjects", request->subjects, "Each models/NAME, templates/NAME or scenes/NAME")->required();
     command.add_option("-o,--output", request->output, "The file to write")->capture_default_str();
     command.add_option("--with", request->with, "Parameters of the first subject: 'variant: 1, lit: false'");
+    command.add_option("--clip", request->clip, "Play this file of data/animations on the subjects: runners/run");
     addList("--angles", request->angles, "A picture from each of these degrees round the subjects; 0 is the front");
     addList("--eye", request->eye, "Look from X,Y,Z instead, toward -z")->expected(3);
     addList("--target", request->target, "With --eye: look at X,Y,Z")->expected(3);
     addList("--ahead", request->ahead, "With --eye: a picture from each of these metres further along -z");
     addList("--times", request->times, "Pictures at each of these seconds, in rising order");
     command.add_option("--pitch", request->pitch, "Degrees to look down")->capture_default_str();
+    command.add_option("--margin", request->margin, "Metres of room round the subjects, for a clip that moves them");
     command.add_option("--fov", request->fieldOfView, "Degrees of view from bottom to top");
     command.add_option("--size", request->size, "WIDTHxHEIGHT of each picture")->delimiter('x');
     command.add_option("--columns", request->columns, "Pictures in a row");
