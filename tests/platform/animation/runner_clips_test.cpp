@@ -1,6 +1,8 @@
 #include "platform/animation/animator.h"
 #include "support/engine_fixture.h"
 
+#include <fmt/core.h>
+
 namespace strivane {
 namespace {
 
@@ -39,6 +41,24 @@ TEST_F(RunnerClips, EveryHitLeavesTheRunnerDazedUntilItEndsAndThenRunning) {
     }
     AnimationRunner::Get().Pose();
     EXPECT_FALSE(Logged("has no joint"));
+}
+
+TEST_F(RunnerClips, EveryFallEndsWhereTheDazedLoopSits) {
+    // Where the runner's figure is, and how it is turned, when the clip has played for so long.
+    const auto figureAfter = [&](std::string_view clip, double seconds) {
+        Object& runner = Spawn(fmt::format("{{include: Runners/boy1, Animator: {{animation: runners/{}}}}}", clip));
+        StepSeconds(seconds);
+        AnimationRunner::Get().Pose();
+        const Object& figure = *runner.Find("Look/Figure");
+        return std::pair{figure.LocalPosition(), figure.LocalRotation()};
+    };
+    const auto [seat, seated] = figureAfter("dazed", 0.1);
+    for (const std::string_view fall : {"slip", "wall", "blasted", "squashed", "whirled", "thrown"}) {
+        SCOPED_TRACE(fall);
+        const auto [place, turn] = figureAfter(fall, 2);
+        EXPECT_LT(glm::distance(place, seat), 0.01f);
+        EXPECT_GT(std::abs(glm::dot(turn, seated)), 0.9995f);
+    }
 }
 
 } // namespace
