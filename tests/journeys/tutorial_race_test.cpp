@@ -1,12 +1,15 @@
 #include "support/journey_steps.h"
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <random>
 
 namespace strivane::test {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class TutorialRace : public testing::Test {
 protected:
@@ -44,6 +47,51 @@ TEST_F(TutorialRace, StartsOverAfterACrashWaitsAtEachLessonIsWonAndNeverReturns)
     DrivenGame reinstalled(player, On(server));
     PassFirstScreens(reinstalled);
     ExpectToStayInTheMenu(reinstalled);
+}
+
+TEST_F(TutorialRace, EachBubbleSpeaksFromItsSideAndOnlyTheLastSaysOK) {
+    struct Bubble {
+        const char* side;
+        const char* beginning;
+        /// The caption of its button, or none if it waits for something else.
+        const char* ok;
+    };
+    // In the order in which PlayTutorialRace waits: a power's bubble is seen before and after its list is opened.
+    const Bubble bubbles[] = {
+        {"LeftMessage", "Welcome", "Next"},
+        {"RightMessage", "Keep running", "Next"},
+        {"LeftMessage", "Swipe right", nullptr},
+        {"RightMessage", "Now swipe left", nullptr},
+        {"LeftMessage", "Swipe up", nullptr},
+        {"RightMessage", "Swipe down", nullptr},
+        // The first power asks for the list, and names itself once that is open; the others name themselves at once.
+        {"LeftMessage", "Your rival is ahead", nullptr},
+        {"LeftMessage", "Send the drone", nullptr},
+        {"LeftMessage", "A drone is coming", nullptr},
+        {"LeftMessage", "A drone is coming", nullptr},
+        {"LeftMessage", "Fire your turbo", nullptr},
+        {"LeftMessage", "Fire your turbo", nullptr},
+        {"RightMessage", "Show your rival", nullptr},
+        {"RightMessage", "Show your rival", nullptr},
+        {"LeftMessage", "You won your first race", "OK"},
+    };
+    DrivenGame game(player, On(server));
+    PassFirstScreens(game);
+    std::size_t seen = 0;
+    PlayTutorialRace(game, [&] {
+        ASSERT_LT(seen, std::size(bubbles));
+        const Bubble& bubble = bubbles[seen++];
+        const std::string other = bubble.side == std::string_view("LeftMessage") ? "RightMessage" : "LeftMessage";
+        const std::string screen = game.Run("wait 0.2\n screen");
+        EXPECT_THAT(screen, HasSubstr(fmt::format("{}/txt \"{}", bubble.side, bubble.beginning))) << seen;
+        EXPECT_THAT(screen, Not(HasSubstr(other + "/txt"))) << seen;
+        if (bubble.ok != nullptr) {
+            EXPECT_THAT(screen, HasSubstr(fmt::format("{}/ok/text \"{}\"", bubble.side, bubble.ok))) << seen;
+        } else {
+            EXPECT_THAT(screen, Not(HasSubstr("/ok/text"))) << seen;
+        }
+    });
+    EXPECT_EQ(seen, std::size(bubbles));
 }
 
 TEST_F(TutorialRace, RandomTapsSwipesAndBackKeysGetThroughIt) {
