@@ -36,19 +36,6 @@ std::string MarkOf(std::string_view json) {
     return fmt::format("{}:{}", Account(), ScurityCore::GetHash(json));
 }
 
-std::optional<KovatrimCore::PlayerSaveLoad> ParseRecord(std::string_view json) {
-    if (json.empty()) {
-        return std::nullopt;
-    }
-    auto record = FromJson<KovatrimCore::PlayerSaveLoad>(json);
-    if (!record || record->Gold < 0 || record->Diamond < 0 ||
-        ToJson(*record) == ToJson(KovatrimCore::PlayerSaveLoad())) {
-        Logger::LogError("The cloud save is damaged");
-        return std::nullopt;
-    }
-    return record;
-}
-
 } // namespace
 
 void KovatrimAPISaveLoad::Save() {
@@ -233,7 +220,7 @@ void KovatrimAPISaveLoad::OnStoredCopy(const std::string& json) {
         OnLoad.Raise();
         return;
     }
-    const bool readable = ParseRecord(json).has_value();
+    const bool readable = ReadRecord(json).has_value();
     // A damaged copy is replaced only by a device that has held this account's progress.
     if (readable || json.empty() || store.Reading(kSyncedKey).starts_with(Account() + ":")) {
         _readAccount = Account();
@@ -246,7 +233,7 @@ void KovatrimAPISaveLoad::OnStoredCopy(const std::string& json) {
 }
 
 void KovatrimAPISaveLoad::FullPlayerAfterGetData(std::string_view json, bool isCurrant) {
-    (isCurrant ? PlayerSaveLoad : PlayerSaveLoadOld) = ParseRecord(json);
+    (isCurrant ? PlayerSaveLoad : PlayerSaveLoadOld) = ReadRecord(json);
     if (isCurrant) {
         OnLoad.Raise();
     }

@@ -152,6 +152,18 @@ void ForgetRestoredClaims() {
     }
 }
 
+std::optional<PlayerSaveLoad> ReadRecord(std::string_view json) {
+    if (json.empty()) {
+        return std::nullopt;
+    }
+    auto record = FromJson<PlayerSaveLoad>(json);
+    if (!record || record->Gold < 0 || record->Diamond < 0 || ToJson(*record) == ToJson(PlayerSaveLoad())) {
+        KovatrimCore::Logger::LogError("The cloud save is damaged");
+        return std::nullopt;
+    }
+    return record;
+}
+
 PlayerSaveLoad TakeSnapshot() {
     const Player& player = GameManager::Player;
     PlayerSaveLoad record{.Gold = player.Gold,

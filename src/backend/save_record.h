@@ -6,6 +6,9 @@
 
 namespace strivane {
 
+/// Nothing for an empty or damaged record, or one that holds no progress at all.
+std::optional<KovatrimCore::PlayerSaveLoad> ReadRecord(std::string_view json);
+
 KovatrimCore::PlayerSaveLoad TakeSnapshot();
 
 /// Replaces the progress of `GameManager::Player` and of the protected store by the record's.
