@@ -1,5 +1,5 @@
 // A downloaded bundle, as the game checks it before it mounts the city: a damaged or unsafe zip is refused whole,
-// and every YAML file of one that is accepted is read.
+// and every YAML file of one that is accepted is read, and expanded as a scene or a template would be.
 
 #include "platform/data/resources.h"
 
@@ -39,9 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!resources.Exists(path)) {
             std::abort();
         }
-        if (path.ends_with(".yaml")) {
+        if (const std::size_t folder = path.find('/'); folder != path.npos && path.ends_with(".yaml")) {
             try {
                 resources.RawDocument(path);
+                const std::string_view name = std::string_view(path).substr(folder + 1);
+                resources.Document(path.substr(0, folder), name.substr(0, name.size() - 5));
             } catch (const DataError&) {
             }
         }
