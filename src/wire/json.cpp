@@ -41,9 +41,17 @@ bool ReadInteger(const Value& from, T& to) {
     return fits;
 }
 
+/// Half a step beyond the largest T, below which a number rounds to a finite T. The shortest text of the largest float
+/// lies beyond the largest float itself, so a bound at the largest would refuse what the writer writes.
+template <std::floating_point T>
+double RoundingLimit() {
+    using Limits = std::numeric_limits<T>;
+    return static_cast<double>(Limits::max()) + std::ldexp(1.0, Limits::max_exponent - Limits::digits - 1);
+}
+
 template <std::floating_point T>
 bool ReadReal(const Value& from, T& to) {
-    const bool fits = from.is_number() && std::abs(from.get<double>()) <= std::numeric_limits<T>::max();
+    const bool fits = from.is_number() && std::abs(from.get<double>()) < RoundingLimit<T>();
     if (fits) {
         to = from.get<T>();
     }

@@ -31,6 +31,9 @@ TEST(Json, WritesFieldsInOrderAndReadsThemBack) {
     EXPECT_EQ(ToJson(FromJson<Sample>(text).value()), text);
     EXPECT_EQ(ToJson(std::string("a\xFF")), "\"a\xEF\xBF\xBD\"");
     EXPECT_EQ(ToJson(Done{}), "{}");
+    for (const float price : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()}) {
+        EXPECT_EQ(FromJson<Sample>(ToJson(Sample{.Price = price})).value().Price, price);
+    }
 }
 
 TEST(Json, KeepsDefaultsForWhatIsMissing) {
@@ -42,9 +45,9 @@ TEST(Json, KeepsDefaultsForWhatIsMissing) {
 
 TEST(Json, RefusesOtherShapes) {
     const std::string deep = R"({"Unknown":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}";
-    for (const std::string text :
-         {"", "null", "[]", "{", "{} x", R"({"Level":"1"})", R"({"Level":1.5})", R"({"Level":2147483648})",
-          R"({"Price":1e99})", R"({"Keys":[1]})", R"({"Notes":{"a":1}})", "{\"Name\":\"\xFF\"}", deep.c_str()}) {
+    for (const std::string text : {"", "null", "[]", "{", "{} x", R"({"Level":"1"})", R"({"Level":1.5})",
+                                   R"({"Level":2147483648})", R"({"Price":1e99})", R"({"Price":3.4028236e38})",
+                                   R"({"Keys":[1]})", R"({"Notes":{"a":1}})", "{\"Name\":\"\xFF\"}", deep.c_str()}) {
         EXPECT_FALSE(FromJson<Sample>(text)) << text.substr(0, 40);
     }
 }
