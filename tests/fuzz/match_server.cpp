@@ -1,6 +1,6 @@
 // What the match server reads from its players, and what its rooms make of it. The input is a stream of packets, each
-// after a byte that names one of four peers and a byte that gives its length. A peer is let in by a greeting whose
-// ticket is a player's id, and dropped for anything the server refuses, as the server does. Everything that the
+// after a byte that names one of four peers and two that give its length, lowest first. A peer is let in by a greeting
+// whose ticket is a player's id, and dropped for anything the server refuses, as the server does. Everything that the
 // rooms send must be a message that the game reads.
 
 #include "server/match/rooms.h"
@@ -40,11 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
 
     std::string_view rest(reinterpret_cast<const char*>(data), size);
-    while (rest.size() >= 2) {
-        const server::Rooms::PeerId peer = static_cast<unsigned char>(rest[0]) % kPeers;
-        const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(rest[1]), rest.size() - 2);
-        const std::string_view bytes = rest.substr(2, length);
-        rest.remove_prefix(2 + length);
+    while (rest.size() >= 3) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(rest[at]); };
+        const server::Rooms::PeerId peer = byte(0) % kPeers;
+        const std::size_t length = std::min<std::size_t>(byte(1) | byte(2) << 8, rest.size() - 3);
+        const std::string_view bytes = rest.substr(3, length);
+        rest.remove_prefix(3 + length);
 
         std::optional<ClientMessage> message = DecodeClientMessage(bytes);
         if (message && !admitted[peer] && std::holds_alternative<Hello>(*message)) {
