@@ -1,9 +1,10 @@
 // The record of a player's progress that the game reads from the cloud: a damaged one is refused, and one that is
-// taken in must upload as a record that reads back the same.
+// taken in must upload as a record that reads back the same. The moments at which its timed items began and end are
+// read as the loadout reads them.
 
 #include "backend/save_record.h"
+#include "json_reply.h"
 #include "platform/base/log.h"
-#include "wire/json.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string uploaded = ToJson(*record);
     const auto again = ReadRecord(uploaded);
-    if (!again || ToJson(*again) != uploaded) {
-        std::abort();
+    fuzz::Require(again && ToJson(*again) == uploaded);
+    for (const KovatrimCore::VirtualItem& item : record->ItemPlayer) {
+        fuzz::ReadMoment(item.StartDurationId);
+        fuzz::ReadMoment(item.AssociatedId);
     }
     return 0;
 }
