@@ -135,6 +135,8 @@ void SyncSceneScript::SetplayerImage() const {
 }
 
 void SyncSceneScript::SetStatus(const Wording& status) const {
+    // A match with the bot makes no connection, and so has no status to show.
+    StatusText->GetObject().SetActive(true);
     status.ShowIn(*StatusText);
 }
 
