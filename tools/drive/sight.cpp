@@ -18,6 +18,9 @@
 namespace strivane {
 namespace {
 
+/// In canvas units.
+constexpr float kFinger = 88;
+
 bool IsVisible(const ui::Shown& shown) {
     const ui::Area pixels = shown.Pixels();
     return shown.inherited.alpha > 0 && !pixels.IsEmpty() && shown.inherited.clip.Contains(pixels.Centre());
@@ -188,9 +191,16 @@ std::vector<std::string> FindLayoutFaults() {
                 faults.push_back(path + " is empty");
             }
         }
-        if (dynamic_cast<const ui::Control*>(shown.element) != nullptr && !scrolls &&
-            pixels.Overlap(screen.Grown(1)) != pixels) {
+        const auto* control = dynamic_cast<const ui::Control*>(shown.element);
+        if (control != nullptr && !scrolls && pixels.Overlap(screen.Grown(1)) != pixels) {
             faults.push_back(path + " reaches off the screen");
+        }
+        // A finger covers some 88 units of the canvas; anything smaller is missed as often as it is hit. The size is
+        // the one laid out, before any tween scales it.
+        if (const Vec2 size = shown.element->GetRect().Bounds().Size(); control != nullptr && control->interactable &&
+                                                                        shown.inherited.touchable &&
+                                                                        std::min(size.x, size.y) < kFinger - 0.5f) {
+            faults.push_back(fmt::format("{} is {:.0f} by {:.0f}, too small for a finger", path, size.x, size.y));
         }
     }
     return faults;
