@@ -47,6 +47,7 @@ void KovatrimAPIServer::OnLoginFailure() {
                                                    .text = "FR.OfflineEndless",
                                                    .ok = "FR.Endless",
                                                    .cancel = "FR.Retry",
+                                                   .cancelTone = "sky",
                                                    .onOk = [] { InitializeGame::instance->GoOffline(); },
                                                    .onCancel = [] { InitializeGame::instance->LoginServer(); }});
 }

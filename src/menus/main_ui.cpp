@@ -160,6 +160,7 @@ void MainUIScript::ShowMessageCreateOrLoadAccount() {
                                .text = "FR.NoAccont",
                                .ok = "FR.MsgCreate",
                                .cancel = "FR.Msglogin",
+                               .cancelTone = "sky",
                                .onOk = answer([this] { UserUI->SetActive(true); }),
                                .onCancel = answer([] { DataInitialize::Get().RecoverAccount(); }),
                                .backKeyCloses = false});

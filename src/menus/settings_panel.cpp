@@ -106,6 +106,8 @@ void SettingUI::ShowMessageWithDrow() {
                                                        .text = "FR.WithdrawYourAccount",
                                                        .ok = "FR.MsgWithdraw",
                                                        .cancel = "FR.MsgCancel",
+                                                       .okTone = "coral",
+                                                       .cancelTone = "sky",
                                                        .onOk = Withdraw});
 }
 

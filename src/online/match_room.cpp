@@ -87,7 +87,9 @@ void SyncSceneScript::EnterMatchScene() {
     PlayerVs(mode != GameMode::Friend);
     CancelButton->GetObject().SetActive(mode == GameMode::Friend);
     if (mode != GameMode::Friend) {
-        _timer = CallRepeatedly(0, DurationRangeAI, [this] { Timer(); });
+        // The first name at once, so that the opponent's plate is never seen empty.
+        Timer();
+        _timer = CallRepeatedly(DurationRangeAI, DurationRangeAI, [this] { Timer(); });
     }
 
     if (mode == GameMode::DailyEvent) {
@@ -135,6 +137,8 @@ void SyncSceneScript::SetplayerImage() const {
 }
 
 void SyncSceneScript::SetStatus(const Wording& status) const {
+    // A match with the bot makes no connection, and so has no status to show.
+    StatusText->GetObject().SetActive(true);
     status.ShowIn(*StatusText);
 }
 

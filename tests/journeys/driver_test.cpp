@@ -59,6 +59,34 @@ TEST_F(Driver, ASecondGameOnTheSameDataFolderIsRefused) {
     EXPECT_THAT(second.Log(), HasSubstr("another game is running"));
 }
 
+TEST(DriverLayout, FindsWhatAPlayerWouldSeeAsBrokenAndNothingElse) {
+    const TempDir folder;
+    folder.Write("content/scenes/Faults.yaml", R"(
+children:
+  - name: Canvas
+    Canvas:
+    children:
+      - {name: Edge, position: [1000, 0], Rect: {size: [200, 120]}, Box: {colour: sky}, Button: {}}
+      - {name: Tiny, position: [-600, 0], Rect: {size: [60, 60]}, Box: {colour: sky}, Button: {}}
+      - {name: Blank, position: [0, 300], Rect: {size: [400, 80]}, Text: {}}
+      - {name: Good, position: [-600, 300], Rect: {size: [300, 100]}, Box: {colour: green}, Button: {},
+         children: [{name: Label, Text: {text: Go}}]}
+      - {name: Field, position: [0, -300], Rect: {size: [600, 100]}, Box: {colour: indigo}, TextInput: {label: Typed},
+         children: [{name: Typed, Text: {}}]}
+      - {name: Unseen, position: [600, 300], Rect: {size: [300, 80]}, Text: {}}
+      - {name: Cover, position: [600, 300], Rect: {size: [400, 200]}, Box: {colour: coral}}
+)");
+    DrivenGame game(folder / "player", {"--scene", "Faults", "--content", folder / "content"});
+    const std::string faults = game.Try("fits").error;
+    EXPECT_THAT(faults, HasSubstr("Canvas/Edge reaches off the screen"));
+    EXPECT_THAT(faults, HasSubstr("Canvas/Tiny is 60 by 60, too small for a finger"));
+    EXPECT_THAT(faults, HasSubstr("Canvas/Blank is empty"));
+    // A sound control, an empty field that shows its hint, and a text that something covers.
+    for (const char* fine : {"Good", "Typed", "Unseen"}) {
+        EXPECT_THAT(faults, testing::Not(HasSubstr(fine))) << fine;
+    }
+}
+
 TEST(DriverSound, TellsAndRecordsWhatIsHeard) {
     const TempDir folder;
     folder.Write("content/scenes/Beep.yaml", "children: [{AudioSource: {clip: countdown, playOnEnable: true}}]");

@@ -10,29 +10,50 @@ namespace {
 
 constexpr std::string_view kServerLine = "# server: ";
 constexpr std::string_view kLanguageWord = "LANGUAGE";
+constexpr std::string_view kFriendWord = "friend ";
 
 /// Plays one of the gallery's tours without drawing, and checks the layout at each of its stops.
 void Play(const std::filesystem::path& tour, const std::string& language, const std::string& size) {
+    std::vector<std::string> lines;
+    std::string settings;
+    bool hasFriend = false;
     std::ifstream file(tour);
-    std::string line;
-    while (std::getline(file, line) && !line.starts_with(kServerLine)) {
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(kServerLine)) {
+            settings = line.substr(kServerLine.size());
+        } else if (!line.empty() && !line.starts_with('#')) {
+            hasFriend = hasFriend || line.starts_with(kFriendWord);
+            lines.push_back(line);
+        }
     }
-    const std::string settings = line.substr(kServerLine.size());
 
     const TempDir folder;
     TestServer server(settings == "none" ? "" : settings);
     if (settings == "none") {
         server.Stop();
     }
-    DrivenGame game(folder / "player", {"--server", server.Url(), "--size=" + size});
-    while (std::getline(file, line)) {
+    // Two games answer each other only if both keep to real time, also between commands.
+    std::vector<std::string> arguments{"--server", server.Url(), "--size=" + size};
+    if (hasFriend) {
+        arguments.emplace_back("--speed=1");
+    }
+    DrivenGame game(folder / "player", arguments);
+    std::optional<DrivenGame> other;
+    if (hasFriend) {
+        other.emplace(folder / "friend", arguments);
+    }
+    for (std::string& line : lines) {
+        DrivenGame& player = line.starts_with(kFriendWord) ? *other : game;
+        if (line.starts_with(kFriendWord)) {
+            line.erase(0, kFriendWord.size());
+        }
         if (const std::size_t at = line.find(kLanguageWord); at != std::string::npos) {
             line.replace(at, kLanguageWord.size(), language);
         }
         if (line.starts_with("look ")) {
-            EXPECT_EQ(game.Try("fits").error, "") << line;
-        } else if (!line.empty() && !line.starts_with('#')) {
-            game.Run(line);
+            EXPECT_EQ(player.Try("fits").error, "") << line;
+        } else {
+            player.Run(line);
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "menu_bench.h"
 #include "race_bench.h"
 #include "server_bench.h"
 #include "start_bench.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0, 600));
     race->add_flag("--every-frame", races.everyFrame, "Draw all of each race, not one second in five");
     race->callback([&] { report = MeasureRaces(races); });
+
+    program.add_subcommand("menu", "Stand in the main menu, drawn")->callback([&] { report = MeasureMenu(); });
 
     ServerLoad load;
     CLI::App* server = program.add_subcommand("server", "Put one server on loopback under all its loads at once");

@@ -3,14 +3,13 @@
 #include "app/practice_race.h"
 #include "app/scratch_game.h"
 #include "core/game_manager.h"
+#include "frame_timing.h"
 #include "platform/base/log.h"
-#include "platform/data/resources.h"
 #include "platform/render/renderer.h"
 #include "race/race_manager.h"
 #include "race/road_manager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -24,7 +23,6 @@ struct Sampling {
     int period;
 };
 
-constexpr double kFrame = 1.0 / 60;
 /// No race lasts this long.
 constexpr double kLongestRace = 600;
 /// Each five seconds of a race begin with one that is drawn.
@@ -34,31 +32,6 @@ constexpr double kEndlessSample = 240;
 constexpr Sampling kEndlessSampling{.drawn = 10, .period = 600};
 /// In between it is drawn now and then, so that whatever drawing gathers along the road has its chance to pile up.
 constexpr Sampling kEndlessMiddle{.drawn = 0, .period = 1200};
-
-class Stopwatch {
-public:
-    double Milliseconds() const {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _start).count();
-    }
-
-private:
-    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
-};
-
-/// A line of /proc/self/status, such as "VmRSS:", in MiB.
-double Memory(std::string_view line) {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != line) {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes / 1024;
-}
-
-EngineOptions OptionsFor(Display display) {
-    return {.contentFolders = {InstalledContentFolder()}, .display = display};
-}
 
 void Go() {
     SetAutopilot(true);
@@ -73,16 +46,10 @@ bool IsRaceOn() {
            GameManager::instance->PlayerGO->Position().z > -RoadManager::Instance->MissionLength;
 }
 
-double TimeDrawnFrame() {
-    const Stopwatch watch;
-    Engine::Get().Advance(kFrame);
-    Engine::Get().Draw();
-    return watch.Milliseconds();
-}
-
 /// A value for each frame that was timed.
 struct Frames {
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     std::vector<double> calls;
     std::vector<double> triangles;
 };
@@ -94,7 +61,9 @@ Frames SampleFrames(Sampling sampling, const std::function<bool()>& goesOn) {
             // Not counted: it merges at once all the scenery that came into view while nothing was drawn.
             TimeDrawnFrame();
         } else if (frame <= sampling.drawn) {
-            frames.times.push_back(TimeDrawnFrame());
+            const FrameTime time = TimeDrawnFrame();
+            frames.times.push_back(time.wall);
+            frames.cpuTimes.push_back(time.cpu);
             frames.calls.push_back(Renderer::Get().statistics.drawCalls);
             frames.triangles.push_back(Renderer::Get().statistics.triangles);
         } else {
@@ -117,12 +86,13 @@ std::vector<Measure> MeasureDrawn(const std::string& map, Sampling sampling) {
     const Stopwatch loading;
     Enter({.map = map});
     const double load = loading.Milliseconds();
-    const double firstFrame = TimeDrawnFrame();
+    const double firstFrame = TimeDrawnFrame().wall;
 
     Go();
-    const auto [times, calls, triangles] = SampleFrames(sampling, IsRaceOn);
+    const auto [times, cpuTimes, calls, triangles] = SampleFrames(sampling, IsRaceOn);
     return {{{"frame_median_ms", "median frame, ms", Percentile(times, 0.5), "at most 14"}},
             {{"frame_p99_ms", "99th percentile frame, ms", Percentile(times, 0.99), "at most 20"}},
+            {{"frame_cpu_median_ms", "processor time of the median frame, all threads, ms", Percentile(cpuTimes, 0.5)}},
             {{"frames_timed", "frames timed", static_cast<double>(times.size())}, false},
             {{"draw_calls", "draw calls in the median frame", Percentile(calls, 0.5)}},
             {{"triangles", "triangles in the median frame", Percentile(triangles, 0.5)}},

@@ -184,7 +184,7 @@ constexpr Command kCommands[] = {
     {"shot FILE.png", "save a picture of the screen", Shot},
     {"screen", "print the scene's name, then each visible text and control", ListScreen},
     {"sounds", "print each clip that can be heard", ListSounds},
-    {"fits", "an error if a text is cut off, a label is empty or a control is off the screen", CheckLayout},
+    {"fits", "an error if a text is cut off or empty, or a control is off the screen or too small", CheckLayout},
     {"pref KEY", "print the stored value", Pref},
     {"where NAME", "print the object's position", Where},
     {"autopilot on|off", "let the bot driver steer the local runner, in this race and later ones", Autopilot},

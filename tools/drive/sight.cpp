@@ -1,6 +1,5 @@
 #include "sight.h"
 
-#include "localisation/localised_components.h"
 #include "platform/input/input.h"
 #include "platform/scene/world.h"
 #include "platform/text/arabic.h"
@@ -18,6 +17,9 @@
 
 namespace strivane {
 namespace {
+
+/// In canvas units.
+constexpr float kFinger = 88;
 
 bool IsVisible(const ui::Shown& shown) {
     const ui::Area pixels = shown.Pixels();
@@ -93,6 +95,16 @@ std::string DescribeControl(const ui::Control& control) {
     return fmt::format("{} {}{}", object.Get<ui::TextInput>() != nullptr ? "input" : "button", object.Path(), state);
 }
 
+/// Whether something drawn after the element hides its middle from a player.
+bool IsCovered(const std::vector<ui::Shown>& drawn, std::size_t index) {
+    const Vec2 pixel = drawn[index].Pixels().Centre();
+    return std::any_of(drawn.begin() + static_cast<std::ptrdiff_t>(index) + 1, drawn.end(), [&](const ui::Shown& over) {
+        const ui::Rect& rect = over.element->GetRect();
+        return over.inherited.alpha > 0 && over.element->BlocksTouch() && over.inherited.clip.Contains(pixel) &&
+               rect.Bounds().Contains(rect.ToLocal(pixel / ui::Screen::PixelsPerUnit()));
+    });
+}
+
 } // namespace
 
 std::vector<Object*> FindVisible(const Target& target) {
@@ -157,19 +169,38 @@ std::vector<std::string> DescribeScreen() {
 std::vector<std::string> FindLayoutFaults() {
     const ui::Area screen = ui::Area{{}, Input::ScreenSize()};
     std::vector<std::string> faults;
-    for (const ui::Shown& shown : VisibleElements()) {
-        const std::string path = shown.element->GetObject().Path();
-        auto* text = dynamic_cast<ui::Text*>(shown.element);
-        if (text != nullptr && (text->Layout().overflows || text->Layout().lacksGlyph)) {
-            faults.push_back(path + (text->Layout().overflows ? " overflows" : " lacks a glyph"));
-        }
-        if (text != nullptr && text->GetText().empty() && text->GetObject().Get<TextChanger>() != nullptr) {
-            faults.push_back(path + " is empty");
-        }
+    const std::vector<ui::Shown> drawn = ui::Screen::Get().Gather();
+    for (std::size_t index = 0; index < drawn.size(); ++index) {
+        const ui::Shown& shown = drawn[index];
+        const ui::Area pixels = shown.Pixels();
+        // What shows any of itself counts, even with its middle off the screen; what a list scrolls away does not.
         const bool scrolls = shown.inherited.clip != screen;
-        if (dynamic_cast<const ui::Control*>(shown.element) != nullptr && !scrolls &&
-            shown.Pixels().Overlap(screen.Grown(1)) != shown.Pixels()) {
+        if (shown.inherited.alpha <= 0 || pixels.IsEmpty() || (scrolls && !IsVisible(shown)) ||
+            pixels.Overlap(screen).IsEmpty()) {
+            continue;
+        }
+        const std::string path = shown.element->GetObject().Path();
+        if (auto* text = dynamic_cast<ui::Text*>(shown.element); text != nullptr && text->colour.a > 0) {
+            if (text->Layout().overflows || text->Layout().lacksGlyph) {
+                faults.push_back(path + (text->Layout().overflows ? " overflows" : " lacks a glyph"));
+            }
+            // Whether the data left it empty or the code that fills it has not, a player sees a gap; but an empty field
+            // shows its hint instead.
+            if (text->GetText().find_first_not_of(" \t\n") == std::string::npos &&
+                text->GetObject().GetInParents<ui::TextInput>() == nullptr && !IsCovered(drawn, index)) {
+                faults.push_back(path + " is empty");
+            }
+        }
+        const auto* control = dynamic_cast<const ui::Control*>(shown.element);
+        if (control != nullptr && !scrolls && pixels.Overlap(screen.Grown(1)) != pixels) {
             faults.push_back(path + " reaches off the screen");
+        }
+        // A finger covers some 88 units of the canvas; anything smaller is missed as often as it is hit. The size is
+        // the one laid out, before any tween scales it.
+        if (const Vec2 size = shown.element->GetRect().Bounds().Size(); control != nullptr && control->interactable &&
+                                                                        shown.inherited.touchable &&
+                                                                        std::min(size.x, size.y) < kFinger - 0.5f) {
+            faults.push_back(fmt::format("{} is {:.0f} by {:.0f}, too small for a finger", path, size.x, size.y));
         }
     }
     return faults;

@@ -3,6 +3,8 @@
 #include "core/panels/panel_stack.h"
 #include "core/sound_manager.h"
 #include "localisation/language_manager.h"
+#include "platform/data/theme.h"
+#include "platform/ui/box.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/screen.h"
@@ -16,6 +18,23 @@ using Enums::SpriteMessage;
 /// In canvas units: from what is explained to its bubble, and from the bubble to the edge of the screen.
 constexpr float kBubbleGap = 64;
 constexpr float kScreenMargin = 24;
+
+/// Gives a button of the shared widget, its lip, face and label, the shades of one of the theme's tones.
+void Retone(ui::Button& button, ui::Text& label, std::string_view tone) {
+    const auto shade = [tone](std::string_view suffix) {
+        const std::string name = std::string(tone) + std::string(suffix);
+        return theme::ParseColour(name).value_or(kWhite);
+    };
+    if (auto* lip = button.GetObject().Get<ui::Box>()) {
+        lip->colour = shade("-deep");
+        lip->rimColour = shade("-ink");
+    }
+    if (ui::Box* face = button.face ? button.face->Get<ui::Box>() : nullptr) {
+        face->colour = shade("-light");
+        face->bottom = shade("");
+    }
+    label.SetOutlineColour(shade("-ink"));
+}
 
 } // namespace
 
@@ -43,6 +62,8 @@ void MessageUI::Present(Owner owner, const Message& message) {
     _title.ShowIn(*TitleText);
     message.text.ShowIn(*TextMessge);
     message.ok.ShowIn(*TextOkButon);
+    Retone(*ButtonOk, *TextOkButon, message.okTone);
+    Retone(*ButtonCancle, *TextCancleButton, message.cancelTone);
     if (message.cancel) {
         message.cancel->ShowIn(*TextCancleButton);
     }

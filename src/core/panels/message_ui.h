@@ -28,6 +28,10 @@ struct Message {
     Wording ok = "FR.MsgOK";
     /// Without one there is no Cancel button.
     std::optional<Wording> cancel;
+    /// The buttons' tones, from the theme. Coral is for a refusal or for what cannot be undone; a second way forward
+    /// that refuses nothing is sky.
+    std::string_view okTone = "green";
+    std::string_view cancelTone = "coral";
     /// Either button plays the button sound and hides the box before its action runs.
     std::function<void()> onOk;
     std::function<void()> onCancel;

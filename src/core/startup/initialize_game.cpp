@@ -46,6 +46,7 @@ void RequestOffer(const char* id, bool& wanted, void (KovatrimAPIServer::*onList
 
 void InitializeGame::OnStart() {
     VerstionTxt->SetText(Device::ApplicationVersion());
+    ConnectionTxt->SetText(std::string(NameOf(InitializeEnum)));
     if (GameManager::Scurity.Chicking(ConstVariable::FilesSetting::PrivcyPolicy)) {
         SliderToStart->StartGame();
     } else {

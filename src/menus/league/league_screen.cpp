@@ -162,6 +162,7 @@ void BeforeStartOnlineUIScript::SuggestLoadout(const char* text, const char* ok)
                                                        .text = text,
                                                        .ok = ok,
                                                        .cancel = "FR.MsgContinue",
+                                                       .cancelTone = "sky",
                                                        .onOk = [] { MainUIScript::instance->PowerUI->Show(); },
                                                        .onCancel = ContinuePlay});
 }

@@ -62,6 +62,7 @@ void OfferPackages(Owner owner, VirtualCurrency lacking) {
                 .text = lacking == VirtualCurrency::Diamond ? "FR.NotEnoughDiamond" : "FR.NotEnoughGold",
                 .ok = "FR.MsgPackage",
                 .cancel = "FR.MsgOK",
+                .cancelTone = "sky",
                 .onOk = [] { MainUIScript::instance->StoreUI->Package(); }});
 }
 

@@ -32,6 +32,10 @@ public:
     void SetText(std::string newText);
     const Font& GetFont() const { return font ? *font : style.font; }
     void SetFont(Font newFont);
+    void SetOutlineColour(Colour colour) {
+        outlineColour = colour;
+        Invalidate();
+    }
     bool IsRightToLeft() const { return rightToLeft; }
     void SetRightToLeft(bool on);
 
