@@ -161,6 +161,12 @@ void Where(Words& words, Stepper&) {
     fmt::print("{:.3f} {:.3f} {:.3f}\n", position.x, position.y, position.z);
 }
 
+void Aim(Words& words, Stepper&) {
+    const Vec2 point = AimAt(words.NextTarget());
+    words.ExpectEnd();
+    fmt::print("{:.0f} {:.0f}\n", point.x, point.y);
+}
+
 struct Command {
     /// Its name, then its arguments.
     std::string_view usage;
@@ -187,6 +193,7 @@ constexpr Command kCommands[] = {
     {"fits", "an error if a text is cut off or empty, or a control is off the screen or too small", CheckLayout},
     {"pref KEY", "print the stored value", Pref},
     {"where NAME", "print the object's position", Where},
+    {"aim TARGET", "print the pixel that a tap on it would touch, from the bottom left", Aim},
     {"autopilot on|off", "let the bot driver steer the local runner, in this race and later ones", Autopilot},
     {"race Game|Istanbul [endless|daily]", "go straight to the start line, with no menus", Race},
     {"match Game|Istanbul [daily|friend ID]", "from the menu, enter the match room", Match},
