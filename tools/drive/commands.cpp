@@ -198,7 +198,8 @@ constexpr Command kCommands[] = {
     {"race Game|Istanbul [endless|daily]", "go straight to the start line, with no menus", Race},
     {"match Game|Istanbul [daily|friend ID]", "from the menu, enter the match room", Match},
     {"id", "print the player's id", PrintPlayerId},
-    {"fire Drone|Turbo|Shield|Shadow|Trap|Invisible", "use the power, equipped or not", Fire},
+    {"fire Drone|Turbo|Shield|Shadow|Trap|Invisible [opponent]",
+     "use the power, equipped or not: the player's, or the opponent's", Fire},
     {"go [countdown]", "start that race, at once or after its countdown", Go},
     {"warp DISTANCE [LEAD]", "put the runners this far down the road, the opponent LEAD further", Warp},
 };

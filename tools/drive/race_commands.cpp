@@ -86,12 +86,22 @@ void PrintPlayerId(Words& words, Stepper& /*stepper*/) {
 }
 
 void Fire(Words& words, Stepper& /*stepper*/) {
-    const auto power = ParseEnum<Enums::PunchType>(words.Rest());
+    const auto power = ParseEnum<Enums::PunchType>(words.Word("the power"));
     if (!power) {
         throw CommandError("there is no such power");
     }
+    const std::string whose = words.AtEnd() ? "" : words.Rest();
+    const bool byOpponent = whose == "opponent";
+    if (!whose.empty() && !byOpponent) {
+        throw CommandError("only 'opponent' may follow the power");
+    }
     ExpectRace();
-    GameManager::instance->PlayerGO->Require<PlayerControl>().FirePower(*power, true);
+    const GameManager& game = *GameManager::instance;
+    if (byOpponent && !game.OpponentGO) {
+        throw CommandError("this race has no opponent");
+    }
+    // The bot fires as the bot, so that its powers take the bot's side of every rule.
+    (byOpponent ? game.OpponentGO : game.PlayerGO)->Require<PlayerControl>().FirePower(*power, !byOpponent);
 }
 
 void Go(Words& words, Stepper& /*stepper*/) {
