@@ -33,6 +33,11 @@ TEST_F(Driver, WorksControlsAsAFingerDoes) {
     EXPECT_EQ(game.WaitForExit(), EXIT_SUCCESS);
 }
 
+TEST_F(Driver, ListsOnlyWhatATapWouldReachAndCountsGameTime) {
+    EXPECT_EQ(game.Run("controls"), "slider Canvas/Volume 0.00\ninput Canvas/Field\nbutton Canvas/Free");
+    EXPECT_EQ(game.Run("wait 1.5\npause\nresume\nwait 0.5\nclock"), "2.02");
+}
+
 TEST_F(Driver, RefusesWhatAPlayerCouldNotDoAndEndsInFailure) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap Covered", "is covered by Canvas/Lid"},

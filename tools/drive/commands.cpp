@@ -130,6 +130,16 @@ void ListScreen(Words&, Stepper&) {
     }
 }
 
+void ListTappable(Words&, Stepper&) {
+    for (const std::string& line : DescribeTappable()) {
+        fmt::print("{}\n", line);
+    }
+}
+
+void PrintClock(Words&, Stepper& stepper) {
+    fmt::print("{:.2f}\n", stepper.Played());
+}
+
 void ListSounds(Words&, Stepper&) {
     for (const std::string& clip : Audio::Get().AudibleClips()) {
         fmt::print("{}\n", clip);
@@ -189,6 +199,8 @@ constexpr Command kCommands[] = {
     {"quit", "close it", [](Words&, Stepper&) { Engine::RequestQuit(); }},
     {"shot FILE.png", "save a picture of the screen", Shot},
     {"screen", "print the scene's name, then each visible text and control", ListScreen},
+    {"controls", "print each control that a tap would reach now, the frontmost first", ListTappable},
+    {"clock", "print the seconds of game time played so far", PrintClock},
     {"sounds", "print each clip that can be heard", ListSounds},
     {"fits", "an error if a text is cut off or empty, or a control is off the screen or too small", CheckLayout},
     {"pref KEY", "print the stored value", Pref},

@@ -166,6 +166,22 @@ std::vector<std::string> DescribeScreen() {
     return lines;
 }
 
+std::vector<std::string> DescribeTappable() {
+    std::vector<std::string> lines;
+    const std::vector<ui::Shown> visible = VisibleElements();
+    for (auto shown = visible.rbegin(); shown != visible.rend(); ++shown) {
+        const auto* control = dynamic_cast<const ui::Control*>(shown->element);
+        if (control == nullptr || !control->interactable || !Obstacle(control->GetObject()).empty()) {
+            continue;
+        }
+        const std::string line = DescribeControl(*control);
+        if (std::ranges::find(lines, line) == lines.end()) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 std::vector<std::string> FindLayoutFaults() {
     const ui::Area screen = ui::Area{{}, Input::ScreenSize()};
     std::vector<std::string> faults;

@@ -23,6 +23,8 @@ Vec2 MiddleOf(const Target& target);
 
 /// A line for each visible text and control.
 std::vector<std::string> DescribeScreen();
+/// A line for each control that a finger would reach now: its kind and its path, the frontmost first.
+std::vector<std::string> DescribeTappable();
 /// A line for each text that is cut off, empty or lacks a glyph, and for each control that reaches off the screen or is
 /// smaller than a finger.
 std::vector<std::string> FindLayoutFaults();

@@ -20,6 +20,7 @@ void Stepper::Step() {
         if (autopilot) {
             SetAutopilot(true);
         }
+        _played += _unplayed;
         _engine.Advance(std::exchange(_unplayed, 0));
     }
 }

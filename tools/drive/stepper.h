@@ -28,6 +28,9 @@ public:
     /// False if the condition does not hold within the limit, or the game quits first.
     bool StepUntil(const std::function<bool()>& condition, double limitSeconds);
 
+    /// The game time that has passed in frames, since the start.
+    double Played() const { return _played; }
+
     /// Whether the game keeps to the wall clock, and so must also run between commands.
     bool IsPaced() const { return Speed().has_value(); }
 
@@ -43,6 +46,7 @@ private:
     std::optional<double> _speed;
     std::chrono::steady_clock::time_point _frameDue;
     double _unplayed = 0;
+    double _played = 0;
 };
 
 } // namespace strivane
