@@ -10,23 +10,39 @@
 #include "platform/services/back_end.h"
 #include "wire/numbers.h"
 
+#include <fmt/format.h>
+
 namespace strivane {
 namespace {
 
 namespace keys = ConstVariable::BackEndPlayer;
 
-/// Takes what waits under a key of the mailbox, here and on the back end.
+/// Takes what waits under a key of the mailbox, here and on the back end. What was taken is remembered beside the
+/// balance until the back end has emptied the key, since the game may end or the request fail before that: the gift
+/// that is then still waiting is emptied again, but not taken twice.
 int EmptyMailbox(Owner owner, UserDataMap& userData, const char* key) {
     const auto record = userData.find(key);
     const int amount = record != userData.end() ? ParseInt(record->second.Value).value_or(0) : 0;
+    const std::string takenKey = fmt::format("{}Taken", key);
     if (amount <= 0) {
+        GameManager::Scurity.DeleteData(takenKey);
         return 0;
     }
-    record->second.Value = std::string("0");
-    BackEnd::Get().Send(
-        owner, UpdateUserDataRequest{.Data = {{key, "0"}}, .Public = true}, [](const Done&) { LogInfo("Update data"); },
-        [](const BackEndError&) { LogError("Error Update data"); });
-    return amount;
+    const std::string taken = fmt::format("{}:{}", BackEnd::Get().Login().PlayerId, amount);
+    const bool takenBefore = GameManager::Scurity.Reading(takenKey) == taken;
+    GameManager::Scurity.Writing(takenKey, taken);
+    const auto onEmptied = [&userData, key, takenKey, taken, value = record->second.Value](const Done&) {
+        LogInfo("Update data");
+        if (const auto emptied = userData.find(key); emptied != userData.end() && emptied->second.Value == value) {
+            emptied->second.Value = std::string("0");
+        }
+        if (GameManager::Scurity.Reading(takenKey) == taken) {
+            GameManager::Scurity.DeleteData(takenKey);
+        }
+    };
+    BackEnd::Get().Send(owner, UpdateUserDataRequest{.Data = {{key, "0"}}, .Public = true}, onEmptied,
+                        [](const BackEndError&) { LogError("Error Update data"); });
+    return takenBefore ? 0 : amount;
 }
 
 } // namespace

@@ -329,6 +329,19 @@ TEST_F(CloudSave, ANewDeviceThatCouldNotReadTheSaveDoesNotOverwriteIt) {
     EXPECT_EQ(GoldAtNextStart(), gold);
 }
 
+TEST_F(CloudSave, AGiftIsTakenOnceThoughItsMailboxCouldNotBeEmptied) {
+    const int gold = std::stoi(GoldAtNextStart());
+    ASSERT_EQ(server.SetData(id, "IncreaseGold", "100"), 0);
+    proxy.Spoil(R"("IncreaseGold":"0")", Fault::Refuse);
+    EXPECT_EQ(GoldAtNextStart(), std::to_string(gold + 100));
+    EXPECT_EQ(GoldAtNextStart(), std::to_string(gold + 100)) << "the same gift, still waiting";
+
+    proxy.Spoil("", Fault::None);
+    EXPECT_EQ(GoldAtNextStart(), std::to_string(gold + 100));
+    ASSERT_EQ(server.SetData(id, "IncreaseGold", "100"), 0);
+    EXPECT_EQ(GoldAtNextStart(), std::to_string(gold + 200)) << "once emptied, a like gift is a new one";
+}
+
 TEST_F(CloudSave, AnotherDevicesRecordWinsAndADamagedOneChangesNothing) {
     const std::string gold = Earn("FacebookURL");
     for (const char* damaged : {"{\"Gold\":", "{}", "{\"Gold\":\"much\"}"}) {
