@@ -44,12 +44,13 @@ Task UITutorialManager::StartTutorailPower() {
 
 Task UITutorialManager::StartPowerTutorial() {
     Logger::Log("Power UI tutorial stated");
-    const PowerUI& loadout = *PowerUI::inctance;
-    loadout.ScrollContainer->SetPosition(loadout.PosUp->Position());
+    // The drone's place is at the top of the list, which may have been scrolled, or be scrolling, away.
+    PowerUI::inctance->ShowTop();
     _currentMovableTutorialObjects = &PowerTutorialObjects;
     _currentIndex = 0;
     Dim();
     co_await Seconds(kLoadoutDimming);
+    PowerUI::inctance->ShowTop();
     SetPowerTutorialObjects();
     SetFocusUITutorial(PowerTutorialObjects.front());
 }

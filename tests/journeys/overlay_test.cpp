@@ -123,6 +123,17 @@ TEST_F(Overlay, AListCutShortStartsOverAndNeitherAHiddenTargetNorATapStopsIt) {
     EXPECT_EQ(game.Pref("IsPower"), "0");
 }
 
+TEST_F(Overlay, TheLoadoutsListBringsTheDroneBackIntoViewThoughTheListWasScrolledAway) {
+    TestServer server;
+    DrivenGame game(player, On(server));
+    Arrive(game);
+    game.Run("tap RewardButton");
+    ReadMainList(game);
+    game.Run("tap Shop/PowerButton\n tap DownButton\n until visible PressHand/hand\n wait 1\n drag DronPlaces Slot0");
+    ExpectSilence(game);
+    EXPECT_EQ(game.Pref("IsPower"), "0");
+}
+
 using OverlayLong = Overlay;
 
 TEST_F(OverlayLong, ACrashAtAnyStepOfEitherTutorialLetsThePlayerGoOn) {

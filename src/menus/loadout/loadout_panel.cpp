@@ -62,6 +62,11 @@ void PowerUI::ScrollTo(const Object& end) const {
     tween::MoveLocal(*ScrollContainer, end.LocalPosition(), Duration);
 }
 
+void PowerUI::ShowTop() const {
+    tween::KillAll(ScrollContainer);
+    ScrollContainer->SetPosition(PosUp->Position());
+}
+
 void PowerUI::Show() {
     const bool wasOpen = IsShown();
     GlobalGenericClass::Show();

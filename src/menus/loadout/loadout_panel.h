@@ -57,6 +57,8 @@ public:
     int ReturnIndexPos(Enums::TypeItem type) const;
     /// The first open slot that is free; -1 when there is none, or when any slot holds this power.
     int RetunEmptyIndex(Enums::TypeItem type) const;
+    /// Puts the list at its top at once, stopping a scroll that is under way.
+    void ShowTop() const;
     /// Takes a tile to the position and the size of `holder`, and then calls `land`.
     void Fly(PowerUIItem& tile, Object& holder, std::function<void()> land);
 
