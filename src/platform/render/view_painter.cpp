@@ -116,6 +116,9 @@ void ViewPainter::Prepare(const Camera& camera, const Atmosphere& atmosphere, gl
     _list.pixelsPerMetre = projection[1].y * pixels.y / 2;
 
     const float shadowLength = camera.subject ? 0 : std::min(Quality::Get().shadowDistance, atmosphere.shadowLength);
+    // Shadows fade out by depth; a point seen at the corner of the view is deeper by this much less than it is far.
+    const float cornerSlope2 = 1 / (projection[0].x * projection[0].x) + 1 / (projection[1].y * projection[1].y);
+    _shadowsEnd = shadowLength * std::sqrt(1 + cornerSlope2);
     _list.shadowSpace.reset();
     if (shadowLength >= 1) {
         if (!_shadows) {
@@ -172,7 +175,9 @@ void ViewPainter::DrawItems(const std::vector<DrawItem>& items, const Pass& pass
 void ViewPainter::DrawItemIn(const DrawItem& item, const Pass& pass, DrawStatistics& statistics) {
     const Material& material = item.mesh->GetMaterial();
     const Appearance& appearance = item.appearance;
-    const MeshShaderOptions options{item.fine, material.picture != nullptr, pass.shadowed, !item.IsSolid()};
+    // What lies wholly beyond the shadows' reach is lit alike without looking them up.
+    const bool shadowed = pass.shadowed && item.distance < _shadowsEnd;
+    const MeshShaderOptions options{item.fine, material.picture != nullptr, shadowed, !item.IsSolid()};
     std::optional<MeshProgram>& shader = _meshPrograms[options.Index()];
     if (!shader) {
         shader.emplace(options);

@@ -43,6 +43,8 @@ private:
     gl::Buffer _viewBuffer{GL_UNIFORM_BUFFER};
     /// Made for the first view that has shadows.
     std::optional<ShadowMap> _shadows;
+    /// How far from the eye anything of the view can still be shadowed.
+    float _shadowsEnd = 0;
     ParticlePainter _particles;
 
     ViewUniforms _view;
