@@ -7,6 +7,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace strivane {
 namespace {
@@ -17,6 +18,8 @@ constexpr int kLength = 2048;
 constexpr float kLeap = 1.0f / 8;
 constexpr float kLowest = -8;
 constexpr float kHighest = 56;
+/// Where moving things stand apart in more places than this, the nearest places are taken together.
+constexpr std::size_t kMostFootprints = 6;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -73,17 +76,77 @@ void ShadowMap::Draw(const DrawList& list, DrawStatistics& statistics) {
     // The outermost texels stay clear, so that all that lies off the patch is in the sun.
     glViewport(0, 0, kWidth, kLength);
     glScissor(1, 1, kWidth - 2, kLength - 2);
+    Footprints restored = _moved;
     if (!StillLayerHolds(list.stillCasters)) {
         _still.framebuffer.Bind();
         glClear(GL_DEPTH_BUFFER_BIT);
         DrawCasters(list.stillCasters, statistics);
         _stillProjection = ProjectionFrom({});
         _stillCasters = list.stillCasters;
+        restored = {{{0, 0}, {kWidth, kLength}}};
+    }
+
+    Footprints moving = FootprintsOf(list.movingCasters);
+    for (const Texels& texels : moving) {
+        Include(restored, texels);
     }
     _all.framebuffer.Bind();
     _still.framebuffer.Bind(GL_READ_FRAMEBUFFER);
-    glBlitFramebuffer(0, 0, kWidth, kLength, 0, 0, kWidth, kLength, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    for (const auto& [low, high] : restored) {
+        glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
     DrawCasters(list.movingCasters, statistics);
+    _moved = std::move(moving);
+}
+
+ShadowMap::Footprints ShadowMap::FootprintsOf(const std::vector<DrawItem>& casters) const {
+    const Vec2 size(kWidth, kLength);
+    Footprints footprints;
+    for (const DrawItem& item : casters) {
+        Mat4 unmoved = item.matrix;
+        unmoved[3] = Vec4(0, 0, 0, 1);
+        const Bounds box = item.mesh->Extent().Transformed(ProjectionFrom(Vec3(item.matrix[3])) * unmoved);
+        // From -1..1 to texels, with one to spare for the edges of triangles.
+        const glm::ivec2 low = glm::max(glm::ivec2(glm::floor((Vec2(box.low) + 1.0f) * 0.5f * size)) - 1, 0);
+        const glm::ivec2 high =
+            glm::min(glm::ivec2(glm::ceil((Vec2(box.high) + 1.0f) * 0.5f * size)) + 1, glm::ivec2(size));
+        if (glm::all(glm::lessThan(low, high))) {
+            Include(footprints, Texels{low, high});
+        }
+    }
+    return footprints;
+}
+
+void ShadowMap::Include(Footprints& footprints, Texels texels) {
+    for (auto other = footprints.begin(); other != footprints.end();) {
+        if (other->Overlaps(texels)) {
+            texels = texels.With(*other);
+            footprints.erase(other);
+            other = footprints.begin();
+        } else {
+            ++other;
+        }
+    }
+    footprints.push_back(texels);
+    if (footprints.size() > kMostFootprints) {
+        // Those whose rectangle together wastes the fewest texels.
+        std::pair<std::size_t, std::size_t> closest;
+        int leastWaste = std::numeric_limits<int>::max();
+        for (std::size_t a = 0; a < footprints.size(); ++a) {
+            for (std::size_t b = a + 1; b < footprints.size(); ++b) {
+                const int waste =
+                    footprints[a].With(footprints[b]).Area() - footprints[a].Area() - footprints[b].Area();
+                if (waste < leastWaste) {
+                    leastWaste = waste;
+                    closest = {a, b};
+                }
+            }
+        }
+        const Texels merged = footprints[closest.first].With(footprints[closest.second]);
+        footprints.erase(footprints.begin() + static_cast<std::ptrdiff_t>(closest.second));
+        footprints.erase(footprints.begin() + static_cast<std::ptrdiff_t>(closest.first));
+        Include(footprints, merged);
+    }
 }
 
 void ShadowMap::DrawCasters(const std::vector<DrawItem>& casters, DrawStatistics& statistics) const {

@@ -10,7 +10,8 @@ struct Atmosphere;
 /// The sun's shadows on a patch of ground ahead of the camera. A texel is a spot of the ground, and holds the height of
 /// the highest thing between that spot and the sun; so shadows are equally sharp however low the sun stands.
 ///
-/// The patch moves in leaps, and between them the scenery's shadows are kept: a frame draws only what moves.
+/// The patch moves in leaps, and between them the scenery's shadows are kept: a frame draws only what moves, and
+/// restores the scenery's shadows only where something moving was or is.
 class ShadowMap {
 public:
     ShadowMap();
@@ -24,6 +25,21 @@ public:
     Mat4 LookUp(const Vec3& eye) const;
 
 private:
+    /// Texels from `low` up to, not including, `high`; never empty.
+    struct Texels {
+        glm::ivec2 low;
+        glm::ivec2 high;
+
+        int Area() const { return (high.x - low.x) * (high.y - low.y); }
+        bool Overlaps(const Texels& other) const {
+            return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
+        }
+        /// The least rectangle that holds both.
+        Texels With(const Texels& other) const { return {glm::min(low, other.low), glm::max(high, other.high)}; }
+    };
+    /// Rectangles apart from each other, a few at most.
+    using Footprints = std::vector<Texels>;
+
     struct Layer {
         Layer();
         gl::Texture heights;
@@ -32,6 +48,10 @@ private:
 
     /// Takes a point relative to `origin` to -1..1.
     Mat4 ProjectionFrom(const Vec3& origin) const;
+    /// Where the shadows of these may fall.
+    Footprints FootprintsOf(const std::vector<DrawItem>& casters) const;
+    /// Adds a rectangle, and merges those that then overlap or are too many.
+    static void Include(Footprints& footprints, Texels texels);
     void DrawCasters(const std::vector<DrawItem>& casters, DrawStatistics& statistics) const;
     bool StillLayerHolds(const std::vector<DrawItem>& casters) const;
 
@@ -46,6 +66,8 @@ private:
     /// What the still layer was drawn with.
     Mat4 _stillProjection{0};
     std::vector<DrawItem> _stillCasters;
+    /// Where the moving casters of the last frame drew: there alone the other layer differs from the still one.
+    Footprints _moved;
 };
 
 } // namespace strivane

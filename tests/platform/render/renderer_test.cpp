@@ -3,6 +3,7 @@
 #include "platform/render/object_view.h"
 #include "platform/render/quality.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/world.h"
 #include "support/engine_fixture.h"
 
 namespace strivane {
@@ -21,8 +22,9 @@ protected:
         WriteContent("models/floor.yaml", "{shape: quad, size: 100, rotation: [-90, 0, 0]}");
         Spawn(R"(
 Lighting: {sunHeading: 90, sunHeight: 45}
-ModelRenderer: {model: floor}
-children: [{position: [0, 5, 10], rotation: [20, 180, 0], Camera: {}}])");
+children:
+  - {name: Floor, ModelRenderer: {model: floor}}
+  - {position: [0, 5, 10], rotation: [20, 180, 0], Camera: {}})");
     }
 
     /// The red, green and blue on the screen where a point of the world is.
@@ -80,6 +82,26 @@ children:
     EXPECT_FALSE(IsRed({0, 1, 0.5f}));
     EXPECT_FALSE(IsShaded({-1.5f, 0, 0}));
     EXPECT_TRUE(IsShaded({-5.5f, 0, 0}));
+}
+
+TEST_F(Drawing, TheShadowsOfManyThingsApartLeaveWithThem) {
+    // The ground is scenery, as in a race, so that only the boxes' shadows are drawn again each frame. In a diagonal
+    // line, so that none hides another's shadow from the camera.
+    World::Find("Floor")->SetActive(false);
+    Spawn("{Scenery: {}, children: [{ModelRenderer: {model: floor}}]}");
+    Object& boxes = Spawn(R"(
+children: [{repeat: 8, position: [$(4 - 1.5 * i), 0, $(-1.5 * i)], ModelRenderer: {model: red}}])");
+    std::vector<Vec3> shadows;
+    for (const Object* box : boxes.Children()) {
+        shadows.push_back(box->Position() - Vec3(1.5f, 0, 0));
+    }
+    for (const Vec3& shadow : shadows) {
+        EXPECT_TRUE(IsShaded(shadow)) << shadow.x << ", " << shadow.z;
+    }
+    boxes.SetActive(false);
+    for (const Vec3& shadow : shadows) {
+        EXPECT_FALSE(IsShaded(shadow)) << shadow.x << ", " << shadow.z;
+    }
 }
 
 TEST_F(Drawing, ASubjectIsSeenOnlyByItsOwnCameraAndAGhostOnlyOnce) {
