@@ -155,7 +155,12 @@ void ViewPainter::Gather(const Camera& camera) {
             drawable->Submit(_list);
         }
     }
-    std::ranges::stable_sort(_list.solid, std::less(), &DrawItem::distance);
+    // Solids nearest first, so that what they hide is never filled. By the middle of each: a wide floor's nearest point
+    // lies at the camera's feet, but most of it is far off, beneath everything that stands on it.
+    std::ranges::stable_sort(_list.solid, std::less(), [eye = _list.eye](const DrawItem& item) {
+        const Vec3 away = TransformPoint(item.matrix, item.mesh->Extent().Centre()) - eye;
+        return glm::dot(away, away);
+    });
     std::ranges::stable_sort(_list.seeThrough, std::greater(), &DrawItem::distance);
 }
 
