@@ -7,6 +7,9 @@
 namespace strivane::ui {
 namespace {
 
+/// A layer is drawn anew only to hold at least this many more vertices: it costs a frame's drawing, and more.
+constexpr std::size_t kLeastKept = 600;
+
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uvIn;
@@ -64,39 +67,111 @@ void Batcher::Add(const State& state, const Vertex& a, const Vertex& b, const Ve
     _batches.back().count += 3;
 }
 
-void Batcher::Flush(Vec2 screenSize) {
-    if (_batches.empty()) {
-        return;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_SCISSOR_TEST);
-    _layout.Bind();
-    _buffer.Fill(_vertices, GL_STREAM_DRAW);
+Batcher::Layer::Layer(glm::ivec2 size) : picture(size.x, size.y) {
+    framebuffer.Attach(GL_COLOR_ATTACHMENT0, picture);
+}
 
-    for (const auto& [state, first, count] : _batches) {
-        const Shader& shader = ShaderFor(state);
-        const Vec2 halfSize = state.clip.Size() / 2.0f;
-        shader.program.Use();
-        gl::Set(shader.screenSize, screenSize);
-        gl::Set(shader.clip, Vec4(state.clip.Centre(), halfSize));
-        gl::Set(shader.clipRadius, std::min({state.clipRadius, halfSize.x, halfSize.y}));
-        if (state.texture != nullptr) {
-            state.texture->Bind();
-        }
-        const glm::ivec2 corner(glm::round(state.clip.min));
-        const glm::ivec2 size = glm::ivec2(glm::round(state.clip.max)) - corner;
-        glScissor(corner.x, corner.y, size.x, size.y);
-        glDrawArrays(GL_TRIANGLES, first, count);
+void Batcher::Flush(Vec2 screenSize, bool texturesHeld) {
+    const std::size_t same = texturesHeld && screenSize == _lastScreenSize ? SameAsLast() : 0;
+    if (_layerHolds > same) {
+        _layerHolds = 0;
     }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
+    const bool layerRedrawn = same >= _layerHolds + kLeastKept;
+    if (layerRedrawn) {
+        const glm::ivec2 size(screenSize);
+        if (!_layer || glm::ivec2(_layer->picture.Width(), _layer->picture.Height()) != size) {
+            _layer.emplace(size);
+        }
+        _layerHolds = same;
+    }
+    const std::size_t count = _vertices.size();
+    if (_layerHolds > 0) {
+        // Over the whole screen, with its rows from the bottom up as they were drawn.
+        const auto corner = [&](float x, float y) {
+            return Vertex{screenSize * Vec2(x, y), {x, y}, {255, 255, 255, 255}};
+        };
+        _vertices.insert(_vertices.end(),
+                         {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
+    }
+
+    if (count > 0) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        _layout.Bind();
+        _buffer.Fill(_vertices, GL_STREAM_DRAW);
+        const glm::ivec2 pixels(screenSize);
+        if (layerRedrawn) {
+            _layer->framebuffer.Bind();
+            glViewport(0, 0, pixels.x, pixels.y);
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            DrawBetween(0, _layerHolds, screenSize);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, pixels.x, pixels.y);
+        if (_layerHolds > 0) {
+            DrawRun({.texture = &_layer->picture, .clip = {Vec2(0), screenSize}}, count, 6, screenSize);
+        }
+        DrawBetween(_layerHolds, count, screenSize);
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+    }
+
+    _vertices.resize(count);
+    std::swap(_vertices, _lastVertices);
+    std::swap(_batches, _lastBatches);
     _vertices.clear();
     _batches.clear();
+    _lastScreenSize = screenSize;
+}
+
+std::size_t Batcher::SameAsLast() const {
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < std::min(_batches.size(), _lastBatches.size()); ++i) {
+        const Batch& now = _batches[i];
+        const Batch& then = _lastBatches[i];
+        if (now.state != then.state || now.state.live) {
+            break;
+        }
+        const auto begin = _vertices.begin() + now.first;
+        same = static_cast<std::size_t>(
+            std::mismatch(begin, begin + std::min(now.count, then.count), _lastVertices.begin() + then.first).first -
+            _vertices.begin());
+        if (same < static_cast<std::size_t>(now.first + now.count) || now.count != then.count) {
+            break;
+        }
+    }
+    return same - same % 3;
+}
+
+void Batcher::DrawBetween(std::size_t from, std::size_t to, Vec2 screenSize) {
+    for (const auto& [state, first, count] : _batches) {
+        const std::size_t start = std::max(from, static_cast<std::size_t>(first));
+        const std::size_t end = std::min(to, static_cast<std::size_t>(first + count));
+        if (start < end) {
+            DrawRun(state, start, end - start, screenSize);
+        }
+    }
+}
+
+void Batcher::DrawRun(const State& state, std::size_t first, std::size_t count, Vec2 screenSize) {
+    const Shader& shader = ShaderFor(state);
+    const Vec2 halfSize = state.clip.Size() / 2.0f;
+    shader.program.Use();
+    gl::Set(shader.screenSize, screenSize);
+    gl::Set(shader.clip, Vec4(state.clip.Centre(), halfSize));
+    gl::Set(shader.clipRadius, std::min({state.clipRadius, halfSize.x, halfSize.y}));
+    if (state.texture != nullptr) {
+        state.texture->Bind();
+    }
+    const glm::ivec2 corner(glm::round(state.clip.min));
+    const glm::ivec2 size = glm::ivec2(glm::round(state.clip.max)) - corner;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(count));
 }
 
 const Batcher::Shader& Batcher::ShaderFor(const State& state) {

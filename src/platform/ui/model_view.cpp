@@ -10,7 +10,7 @@ void ModelView::Paint(Painter& painter) {
         return;
     }
     const glm::ivec2 pixels(glm::round(GetRect().Size() * painter.RestingPixelsPerUnit()));
-    painter.Quad(GetRect().Bounds(), colour, &_view.Draw(*camera, pixels.x, pixels.y), {Vec2(0), Vec2(1)});
+    painter.LiveQuad(GetRect().Bounds(), colour, _view.Draw(*camera, pixels.x, pixels.y));
 }
 
 } // namespace strivane::ui

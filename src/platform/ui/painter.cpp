@@ -34,11 +34,13 @@ void Painter::Finish(Vec2 screenSize) {
     if (const auto rows = _glyphs.TakeChangedRows(); rows.count > 0) {
         const std::size_t start = static_cast<std::size_t>(rows.first) * _glyphs.Side() * Bitmap::kChannels;
         _glyphTexture.Write(0, rows.first, _glyphs.Side(), rows.count, &_glyphs.Pixels()[start]);
+        _texturesChanged = true;
     }
-    _batcher.Flush(screenSize);
-    std::erase_if(_textures, [now = Clock::Now(TimeBase::Real)](const auto& entry) {
-        return now - entry.second.lastUsed > kKeepUnusedSeconds;
-    });
+    _batcher.Flush(screenSize, !std::exchange(_texturesChanged, false));
+    // A texture made later may have the address of one let go.
+    _texturesChanged = std::erase_if(_textures, [now = Clock::Now(TimeBase::Real)](const auto& entry) {
+                           return now - entry.second.lastUsed > kKeepUnusedSeconds;
+                       }) > 0;
 }
 
 Vec2 Painter::Snapped(Vec2 point) const {
@@ -51,7 +53,7 @@ Vec2 Painter::Snapped(Vec2 point) const {
 }
 
 void Painter::Triangle(const Corner& a, const Corner& b, const Corner& c, const gl::Texture* texture) {
-    _batcher.Add({texture, _inherited.clip, _inherited.clipRadius, _inherited.grey}, ToVertex(a), ToVertex(b),
+    _batcher.Add({texture, _inherited.clip, _inherited.clipRadius, _inherited.grey, _live}, ToVertex(a), ToVertex(b),
                  ToVertex(c));
 }
 
@@ -61,12 +63,19 @@ void Painter::Quad(const Area& area, Colour colour, const gl::Texture* texture, 
     Triangle(corner(0, 0), corner(1, 1), corner(0, 1), texture);
 }
 
+void Painter::LiveQuad(const Area& area, Colour colour, const gl::Texture& texture) {
+    _live = true;
+    Quad(area, colour, &texture, {Vec2(0), Vec2(1)});
+    _live = false;
+}
+
 const gl::Texture* Painter::TextureOf(const Picture& picture, float width) {
     const int pixels = picture.IsScalable() ? TextureWidthFor(width * _restingPixelsPerUnit) : 0;
     const auto [entry, isNew] = _textures.try_emplace({picture, pixels});
     CachedTexture& cached = entry->second;
     cached.lastUsed = Clock::Now(TimeBase::Real);
     if (isNew) {
+        _texturesChanged = true;
         try {
             Bitmap bitmap = picture.Rasterise(pixels);
             bitmap.PremultiplyAlpha();

@@ -36,6 +36,8 @@ public:
 
     void Triangle(const Corner& a, const Corner& b, const Corner& c, const gl::Texture* texture = nullptr);
     void Quad(const Area& area, Colour colour, const gl::Texture* texture = nullptr, const Area& uv = kWholePicture);
+    /// A quad of a texture that its owner draws anew each frame, whose bottom row is at v = 0.
+    void LiveQuad(const Area& area, Colour colour, const gl::Texture& texture);
 
     /// The picture's texture, sharp at this width in the element's units; null if it is damaged.
     const gl::Texture* TextureOf(const Picture& picture, float width);
@@ -56,6 +58,9 @@ private:
     /// By picture and width.
     std::map<std::pair<Picture, int>, CachedTexture> _textures;
 
+    /// Whether a texture may look otherwise than it did when the last frame was drawn.
+    bool _texturesChanged = true;
+    bool _live = false;
     Inherited _inherited;
     Mat4 _toPixels;
     float _restingPixelsPerUnit = 1;

@@ -1,5 +1,7 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/camera.h"
+#include "platform/scene/world.h"
+#include "platform/ui/box.h"
 #include "ui_fixture.h"
 
 namespace strivane {
@@ -69,6 +71,28 @@ children:
     children: [{Rect: {size: 600}, ModelView: {camera: Eye}}])");
     Step();
     EXPECT_EQ(Seen({{0, 150}, {0, -150}, {200, 150}}), "rbb");
+}
+
+TEST_F(UiDrawing, WhatAFrameKeepsFromTheLastStillShowsEveryChange) {
+    WriteContent("models/post.yaml", "{shape: box, stand: true, size: [1, 3, 1], colour: '#FF0000'}");
+    // Enough shapes over the backdrop for the screen to be kept from frame to frame, and a live view over them.
+    Object& studio = Spawn(R"(
+children:
+  - {name: Post, ModelRenderer: {model: post}}
+  - {name: Eye, position: [0, 0, -5], Camera: {subject: Post}, Lighting: {}}
+  - Canvas: {}
+    children:
+      - {name: Back, Box: {colour: "#0000FF"}}
+      - {repeat: 40, position: [$(i * 20 - 400), 400], Rect: {size: 16}, Box: {colour: black, radius: 6, rim: 2, shadow: 4}}
+      - {Rect: {size: 600}, ModelView: {camera: Eye}})");
+    Step(3);
+    EXPECT_EQ(Seen({{0, 150}, {-300, -300}}), "rb");
+    studio.Find("Post")->SetPosition({3, 0, 0});
+    Step();
+    EXPECT_EQ(Seen({{0, 150}, {-300, -300}}), "bb");
+    World::Find("Back")->Require<ui::Box>().colour = Colour{1, 0, 0, 1};
+    Step();
+    EXPECT_EQ(Seen({{0, 150}, {-300, -300}}), "rr");
 }
 
 TEST_F(UiDrawing, ATagInTheWorldFacesTheCameraShrinksWithDistanceAndTakesNoTouch) {
