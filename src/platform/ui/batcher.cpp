@@ -61,7 +61,7 @@ Batcher::Batcher() {
 
 void Batcher::Add(const State& state, const Vertex& a, const Vertex& b, const Vertex& c) {
     if (_batches.empty() || _batches.back().state != state) {
-        _batches.push_back({state, static_cast<GLint>(_vertices.size()), 0});
+        _batches.push_back({state, _vertices.size(), 0});
     }
     _vertices.insert(_vertices.end(), {a, b, c});
     _batches.back().count += 3;
@@ -136,11 +136,13 @@ std::size_t Batcher::SameAsLast() const {
         if (now.state != then.state || now.state.live) {
             break;
         }
-        const auto begin = _vertices.begin() + now.first;
-        same = static_cast<std::size_t>(
-            std::mismatch(begin, begin + std::min(now.count, then.count), _lastVertices.begin() + then.first).first -
-            _vertices.begin());
-        if (same < static_cast<std::size_t>(now.first + now.count) || now.count != then.count) {
+        std::size_t kept = 0;
+        while (kept < std::min(now.count, then.count) &&
+               _vertices[now.first + kept] == _lastVertices[then.first + kept]) {
+            ++kept;
+        }
+        same = now.first + kept;
+        if (kept < now.count || now.count != then.count) {
             break;
         }
     }
@@ -149,8 +151,8 @@ std::size_t Batcher::SameAsLast() const {
 
 void Batcher::DrawBetween(std::size_t from, std::size_t to, Vec2 screenSize) {
     for (const auto& [state, first, count] : _batches) {
-        const std::size_t start = std::max(from, static_cast<std::size_t>(first));
-        const std::size_t end = std::min(to, static_cast<std::size_t>(first + count));
+        const std::size_t start = std::max(from, first);
+        const std::size_t end = std::min(to, first + count);
         if (start < end) {
             DrawRun(state, start, end - start, screenSize);
         }

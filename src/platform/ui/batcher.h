@@ -48,8 +48,8 @@ public:
 private:
     struct Batch {
         State state;
-        GLint first;
-        GLsizei count;
+        std::size_t first;
+        std::size_t count;
     };
 
     struct Layer {
