@@ -15,6 +15,8 @@ namespace presence = wire::presence;
 constexpr std::chrono::milliseconds kKeepAliveTick{50};
 constexpr int kTicksBetweenKeepAlives = 300;
 constexpr std::size_t kMaxOnlineFriends = 1000;
+/// Far more than players send in the time of a frame; beyond it a server that floods the client loses its newest.
+constexpr std::size_t kMaxWaitingMessages = 1000;
 
 } // namespace
 
@@ -38,7 +40,7 @@ void APISystemFriend::Open(const std::string& host, std::uint16_t port) {
     Close();
     _connectionId.reset();
     _friends.clear();
-    _mailbox = {};
+    _mailbox.clear();
     done = false;
     counter = 0;
 
@@ -109,10 +111,11 @@ void APISystemFriend::ForgetFriends() {
 
 bool APISystemFriend::TakeMessage() {
     const std::scoped_lock lock(_lock);
-    if (_mailbox.player.empty()) {
+    if (_mailbox.empty()) {
         return false;
     }
-    const presence::Receive message = std::exchange(_mailbox, {});
+    const presence::Receive message = std::move(_mailbox.front());
+    _mailbox.pop_front();
     ReceiveId = message.connection;
     ReceiveCliendId = message.player;
     ReceiveData = presence::SplitWords(message.words);
@@ -227,7 +230,10 @@ void APISystemFriend::Take(const presence::Disconnect& departure) {
 }
 
 void APISystemFriend::Take(const presence::Receive& message) {
-    _mailbox = message;
+    // One without a sender would read as no message at all.
+    if (!message.player.empty() && _mailbox.size() < kMaxWaitingMessages) {
+        _mailbox.push_back(message);
+    }
 }
 
 } // namespace strivane::TavrinAPIScript

@@ -3,6 +3,7 @@
 #include "wire/presence.h"
 
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -68,14 +69,14 @@ public:
     /// Empties the list, unless the client is online: the server tells of each friend only once.
     void ForgetFriends();
 
-    // The mailbox. It holds one message; a newer one replaces it.
+    // The mailbox. It keeps every message in the order of arrival until the frame takes it.
 
     /// The message that was taken last: its sender's connection and back-end id, and its words.
     int ReceiveId = 0;
     std::string ReceiveCliendId;
     std::vector<std::string> ReceiveData;
 
-    /// Moves what the reader has left into those three fields. False when it has left nothing.
+    /// Moves the oldest message that the reader has left into those three fields. False when it has left nothing.
     bool TakeMessage();
     void EmptyMailbox();
 
@@ -114,7 +115,7 @@ private:
     mutable std::mutex _lock;
     std::optional<int> _connectionId;
     std::vector<ChallengeAndInvitation> _friends;
-    wire::presence::Receive _mailbox;
+    std::deque<wire::presence::Receive> _mailbox;
 
     /// Replaced only while neither thread runs.
     std::unique_ptr<TcpClient> connection;

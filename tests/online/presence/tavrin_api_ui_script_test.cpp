@@ -67,6 +67,19 @@ TEST_F(PresenceFront, PollsMessagesOnceAndTellsAReconnectionRequestApart) {
     EXPECT_TRUE(front->IsFriendOnline("B2")) << "a login while online must not lose the friends";
 }
 
+TEST_F(PresenceFront, KeepsEveryMessageThatArrivesBetweenTwoFramesForTheFramesInOrder) {
+    LoginAnew();
+    // A friend's arrival last, which shows that the reader has taken both messages before the next frame.
+    server.Send("\7Receive\5\0\0\0\2B2\12Challenge_"
+                "\7Receive\5\0\0\0\2B2\7Reject_"
+                "\13ExistPlayer\6\0\0\0\2C3\3Cem"sv);
+    ASSERT_TRUE(Eventually([&] { return front->TavrinView.FriendCount() == 2; }));
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+    }
+    EXPECT_THAT(front->notes, ElementsAre("Friends 2", "Receive Challenge", "Receive Reject"));
+}
+
 TEST_F(PresenceFront, SignsOutAndPausesOnTheSameConnection) {
     constexpr auto kDisconnect = "\12Disconnect\11\0\0\0\2A1\3Ada"sv;
     constexpr auto kConnect = "\7Connect\11\0\0\0\2A1\3Ada\3B2_"sv;
