@@ -47,6 +47,12 @@ void FinishGameUIScript::ShowFinishUI() {
     Run(ShowEnding(won));
 }
 
+void FinishGameUIScript::GiveUp() {
+    if (!std::exchange(_finished, true) && GameManager::instance->GameMode == GameMode::Online) {
+        TellLeague(LeagueOrder::UpdateLose);
+    }
+}
+
 void FinishGameUIScript::PayDailyChallenge() {
     GameManager& game = *GameManager::instance;
     game.DidWin = true;

@@ -23,6 +23,8 @@ public:
 
     /// Ends the race as `FinishLineScript::DidWin` says. Only a race's first call counts.
     void ShowFinishUI();
+    /// The player leaves before the race has ended, and so gives it up: a league race counts as lost.
+    void GiveUp();
 
     /// The league orders for a win, and for a loss that a video has made good.
     static void GivePointLeague();

@@ -14,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "race/finish/finish_screen.h"
 #include "race/hud/race_screens.h"
 #include "race/race_manager.h"
 #include "race/road_manager.h"
@@ -134,6 +135,9 @@ void InGameOnlineUIScript::DropLateQuestion() {
 }
 
 void InGameOnlineUIScript::exitButton() {
+    if (FinishGameUIScript::instance) {
+        FinishGameUIScript::instance->GiveUp();
+    }
     ManagersUI::LeaveRace();
 }
 
