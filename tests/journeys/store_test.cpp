@@ -1,9 +1,12 @@
 #include "support/journey_steps.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace strivane::test {
 namespace {
+
+constexpr const char* kStillWaiting =
+    "Your Double Power is still waiting for the next power that you get. Buy another once it has doubled one.";
 
 /// A new player who has claimed a starter gift of 2000 gold, 20 diamonds, a knight, a drone, a turbo and a shield.
 class Shopping : public testing::Test {
@@ -85,6 +88,19 @@ TEST_F(Shopping, ATimedSlotOpensCountsDownAndExpires) {
     game->Run("until gone Slot2/Locker 7\n back\n tap Shop/StoreButton\n tap BootsTab");
     EXPECT_EQ(game->Pref("ArmsPlayer"), R"({"list":[]})");
     EXPECT_TRUE(game->Shows("slot/ItemButton/Face/Label"));
+}
+
+TEST_F(Shopping, ADoublePowerIsSoldAgainOnlyOnceItHasDoubledAPower) {
+    const std::string buy = "tap doublepower/ItemButton\n tap ButtonOk\n";
+    game->Run("tap Shop/StoreButton\n tap BootsTab\n" + buy);
+    EXPECT_EQ(Balances(), "2000 16");
+    game->Run(std::string("tap doublepower/ItemButton\n until visible \"") + kStillWaiting +
+              "\" 1\n fits\n tap ButtonOk");
+    EXPECT_EQ(Balances(), "2000 16");
+    EXPECT_THAT(game->Run("screen"), testing::HasSubstr("\"×1\""));
+
+    game->Run("tap PowerTab\n tap dron/ItemButton\n tap ButtonOk\n tap BootsTab\n" + buy);
+    EXPECT_EQ(game->Pref("Diamond"), "12");
 }
 
 TEST_F(Shopping, VideosPayOnlyWhenWatchedAndDiamondsBuyGold) {

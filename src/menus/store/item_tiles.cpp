@@ -1,6 +1,7 @@
 #include "menus/store/item_tiles.h"
 
 #include "core/game_manager.h"
+#include "core/panels/message_ui.h"
 #include "core/widgets/taps.h"
 #include "core/widgets/time_left.h"
 #include "economy/economy_script.h"
@@ -94,12 +95,29 @@ Wording ItemStore::Question() const {
 }
 
 void ItemStore::ShowMessageWithDrow() {
+    if (IsStillOwned()) {
+        SayStillOwned();
+        return;
+    }
     ConfirmPurchase(this, Question(), [this] { BuyItem(); });
+}
+
+bool ItemStore::IsStillOwned() const {
+    // A second one would only move the far expiry of the first, and double nothing more.
+    return Type == Enums::TypeItem::doublepower && EconomyScript::IsActive(Type);
+}
+
+void ItemStore::SayStillOwned() {
+    MainUIScript::instance->MessageBox->Present(this, {.title = "FR.MsgNotice", .text = "FR.DoublePowerWaiting"});
 }
 
 void ItemStore::BuyItem() {
     const std::optional<int> price = ParseInt(Pricestr);
     if (!price) {
+        return;
+    }
+    if (IsStillOwned()) {
+        SayStillOwned();
         return;
     }
     const Offer offer{Currancy, *price};

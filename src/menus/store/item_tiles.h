@@ -64,6 +64,9 @@ public:
 private:
     bool IsTimed() const { return TypeVI == Enums::VirtualItem::Condition; }
     bool CountsDown() const { return IsTimed() && Type != Enums::TypeItem::doublepower; }
+    /// The player has one that is still to be used, and a second would add nothing.
+    bool IsStillOwned() const;
+    void SayStillOwned();
     bool NamesDuration() const;
     /// False when the item cannot be sold.
     bool ReadListing();
