@@ -143,8 +143,8 @@ public:
     /// Adds a player who was found by a search, or met in the league, and sends them a request.
     void SendAddFriends(const std::string& id, ItemsSearchUI& item);
     void SendAddFriends(const std::string& id, const std::string& friendId, const std::string& friendname);
-    /// Adds a player whose request was accepted.
-    void SendAddFriends(const std::string& id);
+    /// Adds a player whose request was accepted, and then calls `onAdded`. A failure is told to the player instead.
+    void SendAddFriends(const std::string& id, std::function<void()> onAdded);
     void RemoveFriend(const std::string& IdPlayer);
     /// Replaces the local player's `friends`.
     void GetFriendsList();

@@ -93,13 +93,13 @@ void KovatrimAPIServer::SendAddFriends(const std::string& id, const std::string&
         this, AddFriendRequest{id}, [=, this](const Done&) { InviteAddedFriend(id, friendId, friendname); }, [] {});
 }
 
-void KovatrimAPIServer::SendAddFriends(const std::string& id) {
-    const auto onAdded = [this, id](const Done&) {
+void KovatrimAPIServer::SendAddFriends(const std::string& id, std::function<void()> onAdded) {
+    const auto added = [this, id, onAdded = std::move(onAdded)](const Done&) {
         GetFriendsList();
         UpdateFriendListData(id);
+        onAdded();
     };
-    SendAndWait(this, AddFriendRequest{id}, onAdded,
-                [this] { OnServerFailureReturnToOffline(Wording::Verbatim("no one by this name on the server ?!")); });
+    SendAndWait(this, AddFriendRequest{id}, added, [this] { OnServerFailureReturnToOffline("FR.NoNameServer"); });
 }
 
 void KovatrimAPIServer::InviteAddedFriend(const std::string& id, const std::string& friendId,

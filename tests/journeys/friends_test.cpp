@@ -1,4 +1,5 @@
 #include "support/eventually.h"
+#include "support/faulty_proxy.h"
 #include "support/journey_steps.h"
 
 #include <fmt/core.h>
@@ -96,6 +97,27 @@ TEST_F(FriendJourney, ASearchFindsOnlyExactNamesAndARefusedRequestLeavesNoFriend
     ann->Run("tap FriendModeButton\n until visible \"No friends here yet.\" 5\n fits\n tap AddFriendButton");
     Search(*ann, kBo);
     ann->Run("until tappable TrueButton 0");
+}
+
+TEST_F(FriendJourney, AnAcceptanceThatFailsKeepsTheRequestToAnswerAgain) {
+    FaultyProxy proxy(server.Port());
+    Search(*ann, kBo);
+    ann->Run("tap TrueButton\n wait 0.5");
+    ReturnToMenu(bo.emplace(folder / "bo", std::vector<std::string>{"--server", proxy.Url()}));
+    bo->Run("until visible CountBadge 1\n tap MessageInvitationButton\n tap FriendRequests");
+    proxy.Spoil("/client/add-friend", FaultyProxy::Fault::Refuse);
+    bo->Run("tap YesBtn\n wait 1");
+    EXPECT_TRUE(bo->Shows("\"That player couldn't be added. Try again later.\""));
+    bo->Run("fits\n tap \"OK\"");
+    EXPECT_FALSE(bo->Shows("Accepted"));
+    EXPECT_EQ(bo->Try("until tappable YesBtn 0").error, "");
+
+    proxy.Spoil("", FaultyProxy::Fault::None);
+    Restart(bo, "bo");
+    bo->Run("until visible CountBadge 1\n tap MessageInvitationButton\n tap FriendRequests\n tap YesBtn\n"
+            "until visible Accepted 1\n wait 0.5\n tap FriendButton");
+    ann->Run("tap FriendButton");
+    EXPECT_TRUE(SeeEachOther());
 }
 
 TEST_F(FriendJourney, FriendsSeeEachOtherComeAndGoAndChallengesAreRefusedOrTimeOut) {

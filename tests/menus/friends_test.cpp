@@ -170,10 +170,12 @@ TEST_F(Friends, AnAddThatFailsSaysSo) {
     Step();
     ASSERT_FALSE(box.IsShown());
 
-    Api().SendAddFriends("Z9");
+    bool added = false;
+    Api().SendAddFriends("Z9", [&] { added = true; });
     ASSERT_TRUE(StepUntil([&] { return box.IsShown(); }));
-    EXPECT_EQ(box.TextMessge->GetText(), "no one by this name on the server ?!");
+    EXPECT_EQ(box.TextMessge->GetText(), "That player couldn't be added. Try again later.");
     EXPECT_FALSE(Game().LoadingImage->IsActive());
+    EXPECT_FALSE(added);
 }
 
 TEST_F(Friends, AServersRequestToLogInAnewTakesANewConnectionAtTheNextLogin) {

@@ -19,22 +19,36 @@ void MessageInvitationItem::OnStart() {
 }
 
 void MessageInvitationItem::Accept() const {
-    KovatrimAPIServer::instance->SendAddFriends(frind.PlayFapIdSender);
-    KovatrimFriendSystemScript& presence = *KovatrimFriendSystemScript::instance;
-    presence.TavrinView.AddToMyFriendList(frind.PlayFapIdSender);
-    presence.SignOut();
-    presence.Login("");
-    Answer(Order::Apply, *Accepted);
+    // The request is answered only once the friendship is made: until then the row, and the request, stay.
+    const Handle<const MessageInvitationItem> row = this;
+    KovatrimAPIServer::instance->SendAddFriends(frind.PlayFapIdSender, [row, request = frind] {
+        KovatrimFriendSystemScript& presence = *KovatrimFriendSystemScript::instance;
+        presence.TavrinView.AddToMyFriendList(request.PlayFapIdSender);
+        presence.SignOut();
+        presence.Login("");
+        if (row) {
+            row->ShowOutcome(*row->Accepted);
+        }
+        Settle(request, Order::Apply);
+    });
 }
 
 void MessageInvitationItem::Answer(Order order, Object& outcome) const {
-    KovatrimAPIServer& api = *KovatrimAPIServer::instance;
-    std::erase_if(api.FriendSubServer.listfriend,
-                  [this](const Listfriend& request) { return request.PlayFapIdSender == frind.PlayFapIdSender; });
+    ShowOutcome(outcome);
+    Settle(frind, order);
+}
+
+void MessageInvitationItem::ShowOutcome(Object& outcome) const {
     YesBtn->GetObject().SetActive(false);
     NoBtn->GetObject().SetActive(false);
     outcome.SetActive(true);
-    api.ConnectWithSubServer(order, frind.PlayFapIdSender, frind.DisplayNameSender);
+}
+
+void MessageInvitationItem::Settle(const Listfriend& request, Order order) {
+    KovatrimAPIServer& api = *KovatrimAPIServer::instance;
+    std::erase_if(api.FriendSubServer.listfriend,
+                  [&](const Listfriend& listed) { return listed.PlayFapIdSender == request.PlayFapIdSender; });
+    api.ConnectWithSubServer(order, request.PlayFapIdSender, request.DisplayNameSender);
 }
 
 void InvitationUI::Clear() const {

@@ -30,6 +30,9 @@ public:
 private:
     void Accept() const;
     void Answer(Enums::FriendAndChallenge order, Object& outcome) const;
+    void ShowOutcome(Object& outcome) const;
+    /// Takes every request of the sender off the list, and gives the web API the answer.
+    static void Settle(const KovatrimFriend::Listfriend& request, Enums::FriendAndChallenge order);
 };
 
 /// The requests tab of the friends panel.
