@@ -138,7 +138,7 @@ void KovatrimAPISaveLoad::SendQueued() {
     if (!upload.json.empty()) {
         store.Writing(kSendingKey, mark);
     }
-    // Private, as it holds the id from which a linked account's login is made.
+    // Private: only the player's own games read it back.
     BackEnd::Get().Send(this, UpdateUserDataRequest{.Data = {{keys::SaveLoad, upload.json}}}, onStored, onFailed);
 }
 

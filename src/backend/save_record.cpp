@@ -50,7 +50,8 @@ constexpr std::pair<TutorialData, bool GameManager::*> kTutorialFlags[] = {
 std::vector<TitleData> GeneralData() {
     std::vector<TitleData> entries;
     for (const char* key : kAlwaysCarried) {
-        entries.push_back({key, store.Reading(key)});
+        // The linked login is made from it, and nothing reads it back: it stays on the device.
+        entries.push_back({key, key == std::string_view(keys::FacebookId) ? "" : store.Reading(key)});
     }
     for (const auto& [flag, field] : kTutorialFlags) {
         entries.push_back({std::string(NameOf(flag)), (*GameManager::instance).*field ? "1" : "0"});

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace strivane::test {
 namespace {
 
@@ -70,6 +73,29 @@ TEST_F(Account, ALinkReachesAnotherDeviceWhichKeepsTheProgressThatIsChosen) {
         EXPECT_EQ(GoldAtNextStart(card), kept);
         EXPECT_EQ(GoldAtNextStart("first"), kept);
     }
+}
+
+TEST_F(Account, NoServerFileHoldsTheLinkedLoginNorItsDigest) {
+    DrivenGame game(folder / "player", On(server));
+    ReachMenu(game, "Own");
+    MakeLink(game);
+    // One more upload, from the linked account.
+    game.Run("tap FollowButton\n tap FacebookURL\n back\n wait 5");
+    const std::string login = game.Pref("FacebookId");
+    const std::string digest = game.Pref("HashFaceBookId");
+    ASSERT_FALSE(login.empty() || digest.empty());
+
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(server.DataFolder())) {
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+            EXPECT_EQ(bytes.find(login), std::string::npos) << entry.path();
+            EXPECT_EQ(bytes.find(digest), std::string::npos) << entry.path();
+            ++files;
+        }
+    }
+    EXPECT_GT(files, 0);
 }
 
 TEST_F(Account, ASignOutOffersTheLinkAgainAndStaysOnTheLinkedAccount) {
