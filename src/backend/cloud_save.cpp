@@ -185,7 +185,12 @@ void KovatrimAPISaveLoad::LoadOld(Owner owner, std::function<void(bool)> done) {
         return;
     }
     LoadPlayerData(owner, [this, done = std::move(done)](bool read, const std::optional<std::string>& json) {
-        FullPlayerAfterGetData(json.value_or(""), false);
+        // Though the login could not read it, the copy may be one that the device has gone on from.
+        if (json && HasGrownFrom(*json)) {
+            PlayerSaveLoadOld = TakeSnapshot();
+        } else {
+            FullPlayerAfterGetData(json.value_or(""), false);
+        }
         if (read && !PlayerSaveLoadOld) {
             PlayerSaveLoadOld = TakeSnapshot();
         }
@@ -208,9 +213,14 @@ void KovatrimAPISaveLoad::LoadPlayerData(Owner owner,
     });
 }
 
+bool KovatrimAPISaveLoad::HasGrownFrom(const std::string& json) {
+    const std::string mark = MarkOf(json);
+    return mark == store.Reading(kSyncedKey) || mark == store.Reading(kSendingKey);
+}
+
 void KovatrimAPISaveLoad::OnStoredCopy(const std::string& json) {
     const std::string mark = MarkOf(json);
-    if (mark == store.Reading(kSyncedKey) || mark == store.Reading(kSendingKey)) {
+    if (HasGrownFrom(json)) {
         _readAccount = Account();
         store.Writing(kSyncedKey, mark);
         SetPlayerToPlayerSaveAndLoad();

@@ -70,6 +70,9 @@ private:
 
     /// Whether it is a failed upload that has switched the cloud save off: there is a stored copy all the same.
     bool IsInterrupted() const;
+    /// Whether the device's state has grown from this stored copy of the logged-in account's: the copy is the last
+    /// that it synced, or the one on its way when an upload was cut off.
+    static bool HasGrownFrom(const std::string& json);
     void SavePlayerData(std::string json, bool SaveWithLoad);
     void LoadPlayerData(Owner owner, std::function<void(bool read, const std::optional<std::string>& json)> done);
     void DeletePlayerData();

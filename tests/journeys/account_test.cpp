@@ -165,6 +165,36 @@ TEST_F(Account, ACrashBeforeTheChoiceLosesNeitherAccountsProgress) {
     EXPECT_EQ(GoldAtNextStart("first"), linkedGold);
 }
 
+TEST_F(Account, ADeviceWhoseSaveWasNotReadAtLoginOffersAndKeepsWhatItHolds) {
+    std::string code;
+    {
+        DrivenGame game(folder / "first", On(server));
+        ReachMenu(game, "First");
+        code = MakeLink(game);
+    }
+    {
+        DrivenGame game(folder / "second", On(server));
+        ReachMenu(game, "Second");
+        game.Run("tap FollowButton\n tap FacebookURL\n back\n wait 5");
+    }
+    const std::string stored = GoldAtNextStart("second");
+
+    FaultyProxy proxy(server.Port());
+    proxy.Spoil("/client/get-user-data", FaultyProxy::Fault::Refuse);
+    DrivenGame game(folder / "second", {"--server", proxy.Url()});
+    ReturnToMenu(game);
+    proxy.Spoil("", FaultyProxy::Fault::None);
+    game.Run("tap FollowButton\n tap DiscordURL\n back\n wait 5");
+    const std::string deviceGold = game.Pref("Gold");
+    ASSERT_NE(deviceGold, stored);
+
+    UseLink(game, code);
+    EXPECT_THAT(game.Run("back\n screen"), HasSubstr("CurrentAccount/Plate/Value \"<sprite=2>" + deviceGold + " "));
+    game.Run("tap CurrentAccount/Keep\n wait 5");
+    EXPECT_EQ(game.Pref("Gold"), deviceGold);
+    EXPECT_EQ(GoldAtNextStart("first"), deviceGold);
+}
+
 TEST_F(Account, AFailedUploadNeitherSkipsTheChoiceNorTheDeletion) {
     FaultyProxy proxy(server.Port());
     {
