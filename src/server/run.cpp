@@ -39,9 +39,12 @@ public:
         return profile;
     }
 
-    std::optional<std::string> PlayerOf(const std::string& ticket) {
+    std::optional<MatchServer::Player> PlayerOf(const std::string& ticket) {
         const std::optional<Caller> caller = _accounts.CheckTicket(ticket);
-        return caller ? std::optional(caller->player) : std::nullopt;
+        if (!caller) {
+            return std::nullopt;
+        }
+        return MatchServer::Player{caller->player, _accounts.Require(caller->player).DisplayName};
     }
 
 private:

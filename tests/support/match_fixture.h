@@ -73,9 +73,9 @@ private:
 /// The real server, and phones on it.
 class MatchSetting {
 protected:
-    /// A new player's phone, in the lobby.
+    /// A new player's phone, in the lobby. The nickname is also the account's name, which is what the others see.
     Phone& InLobby(const std::string& nickname, const std::string& version = "v1") {
-        Phone& phone = _phones.emplace_back(server, server.NewPlayer(), nickname, version);
+        Phone& phone = _phones.emplace_back(server, server.NewPlayer(nickname), nickname, version);
         EXPECT_EQ(phone.Next(), "connected");
         return phone;
     }

@@ -164,4 +164,18 @@ int TestServer::SetData(const std::string& player, const std::string& key, const
         .Wait();
 }
 
+void TestServer::StoreName(const std::string& player, const std::string& name) const {
+    std::string hex;
+    for (const char byte : name) {
+        hex += fmt::format("{:02X}", static_cast<unsigned char>(byte));
+    }
+    const std::string statement =
+        fmt::format("UPDATE accounts SET name = CAST(X'{}' AS TEXT) WHERE id = '{}'", hex, player);
+    const int status =
+        ChildProcess({"/usr/bin/sqlite3", "-cmd", ".timeout 10000", DataFolder() / "strivane.db", statement},
+                     _folder / "sqlite", ChildProcess::Life::Bound)
+            .Wait();
+    EXPECT_EQ(status, 0) << ReadWholeFile(_folder / "sqlite").value_or("");
+}
+
 } // namespace strivane::test

@@ -89,6 +89,8 @@ public:
     void RemoveFriend(const TestPlayer& player, const std::string& friendId) const;
     /// Runs `strivane-server set-data`; its exit status.
     int SetData(const std::string& player, const std::string& key, const std::string& value) const;
+    /// Writes a display name into the database as it stands, as an earlier server may have taken it.
+    void StoreName(const std::string& player, const std::string& name) const;
 
 private:
     /// A TCP port that is bound and not listened on: the server may share it, and the system gives it to nobody else.

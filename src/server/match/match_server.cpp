@@ -86,21 +86,24 @@ void MatchServer::OnReceived(Peer peer, std::string_view bytes) {
 }
 
 void MatchServer::Greet(Peer peer, const Hello& hello) {
-    std::optional<std::string> playerId;
+    std::optional<Player> player;
     try {
-        playerId = _checkTicket(hello.ticket);
+        player = _checkTicket(hello.ticket);
     } catch (const std::runtime_error&) {
         // The accounts could not be read. That costs this connection, not the server.
     }
-    if (!playerId) {
+    if (!player) {
         return Drop(peer, DisconnectCause::TicketRefused);
     }
     // An account has one seat: a restarted game must not be paired with what is left of its last run.
-    if (const std::optional<Peer> earlier = _rooms.PeerOf(*playerId)) {
+    if (const std::optional<Peer> earlier = _rooms.PeerOf(player->id)) {
         Drop(*earlier, DisconnectCause::Replaced);
     }
     _connections.at(peer).admitted = true;
-    _rooms.Admit(peer, std::move(*playerId), hello);
+    // The others are shown the account's own name, whatever the client calls itself.
+    Hello named = hello;
+    named.nickname = std::move(player->displayName);
+    _rooms.Admit(peer, std::move(player->id), named);
 }
 
 void MatchServer::Drop(Peer peer, DisconnectCause cause) {

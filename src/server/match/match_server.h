@@ -15,8 +15,13 @@ namespace strivane::server {
 /// after that stops; its clients are told then.
 class MatchServer {
 public:
+    struct Player {
+        std::string id;
+        /// As the others are shown it.
+        std::string displayName;
+    };
     /// The player whose ticket it is, if it is valid.
-    using TicketCheck = std::function<std::optional<std::string>(const std::string& ticket)>;
+    using TicketCheck = std::function<std::optional<Player>(const std::string& ticket)>;
 
     /// Throws std::system_error when the port cannot be had.
     MatchServer(boost::asio::io_context& context, boost::asio::ip::address_v4 address, std::uint16_t port,

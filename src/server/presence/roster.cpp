@@ -132,7 +132,8 @@ bool Roster::Identify(Client& client, const std::string& playerId, const std::st
         return false;
     }
     client.who.player = playerId;
-    client.who.name = profile->displayName.empty() ? name : profile->displayName;
+    // Friends see the account's own name, whatever the client calls itself.
+    client.who.name = profile->displayName;
     client.named.clear();
     for (const auto& list : {profile->friends, SplitWords(friends)}) {
         for (const std::string& id : list) {

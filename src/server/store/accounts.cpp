@@ -1,6 +1,7 @@
 #include "server/store/accounts.h"
 
 #include "server/refusal.h"
+#include "server/store/display_name.h"
 #include "wire/encoding.h"
 #include "wire/entity_groups.h"
 
@@ -15,7 +16,6 @@ constexpr std::chrono::days kTicketLife{30};
 /// Enough for every device of one player. A login beyond it retires the oldest.
 constexpr int kTicketsPerAccount = 16;
 constexpr std::size_t kMaxCustomId = 200;
-constexpr int kMinDisplayName = 3;
 constexpr int kMaxFriends = 500;
 
 [[noreturn]] void RefuseUnknownAccount() {
@@ -24,14 +24,6 @@ constexpr int kMaxFriends = 500;
 
 bool IsCountryCode(std::string_view code) {
     return code.size() == 2 && std::ranges::all_of(code, [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
-/// The name is UTF-8 already, having been read from JSON.
-bool IsFitName(std::string_view name) {
-    const auto characters = std::ranges::count_if(name, [](unsigned char c) { return (c & 0xC0) != 0x80; });
-    return characters >= kMinDisplayName && characters <= kMaxDisplayName &&
-           std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == '\x7F'; }) &&
-           name.find_first_not_of(' ') != std::string_view::npos;
 }
 
 } // namespace
@@ -97,7 +89,7 @@ std::optional<PlayerProfile> Accounts::Find(const std::string& player) {
         return std::nullopt;
     }
     const auto& [name, country] = *row;
-    PlayerProfile profile{player, name};
+    PlayerProfile profile{player, ShownName(name)};
     if (!country.empty()) {
         profile.Locations.push_back({country});
     }
@@ -119,11 +111,12 @@ AccountInfo Accounts::RequireByName(const std::string& name) {
     if (!id) {
         RefuseUnknownAccount();
     }
-    return {*id, name};
+    return {*id, ShownName(name)};
 }
 
 void Accounts::SetName(const std::string& player, const std::string& name) {
-    RequireValid(IsFitName(name), "A DisplayName has 3 to 40 characters, not all spaces, and no control character.");
+    RequireValid(IsFitName(name),
+                 "A DisplayName has 3 to 40 characters, not all spaces, and none that is invisible or turns the text.");
     if (_database.Execute("UPDATE OR IGNORE accounts SET name = ? WHERE id = ?", name, player) == 0) {
         throw Refusal(Status::Conflict, "NameNotAvailable", "Another player has this name.");
     }
@@ -134,7 +127,7 @@ std::vector<FriendInfo> Accounts::Friends(const std::string& player) {
     for (auto& [id, name] : _database.Rows<std::string, std::string>(
              "SELECT id, name FROM friends JOIN accounts ON id = friend WHERE player = ? ORDER BY friends.rowid",
              player)) {
-        friends.push_back({std::move(id), std::move(name)});
+        friends.push_back({std::move(id), ShownName(name)});
     }
     return friends;
 }

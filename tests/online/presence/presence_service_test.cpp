@@ -72,7 +72,7 @@ class Presence : public testing::Test {
 protected:
     Presence() {
         ada.IdClient = adaAccount.id;
-        bea.IdClient = server.NewPlayer().id;
+        bea.IdClient = server.NewPlayer("Bea").id;
     }
 
     void LogInAsFriends() {
@@ -82,7 +82,7 @@ protected:
     }
 
     TestServer server;
-    TestPlayer adaAccount = server.NewPlayer();
+    TestPlayer adaAccount = server.NewPlayer("Ada");
     Client ada;
     Client bea;
 };

@@ -54,7 +54,10 @@ protected:
 
         network.connected.Add(lobby, [&] { network.JoinRandomRoom({kSubway}); });
         BackEnd::Get().Send(lobby, LoginRequest{.CustomId = "beas-own-device", .CreateAccount = true},
-                            [&](const LoginResult&) { network.Connect("v1", "Bea"); });
+                            [&](const LoginResult&) {
+                                BackEnd::Get().Send(lobby, SetDisplayNameRequest{"Bea"},
+                                                    [&](const AccountInfo&) { network.Connect("v1", "Bea"); });
+                            });
         Await([&] { return network.IsInRoom(); });
         EXPECT_EQ(ada.Next(), "Bea entered");
     }
