@@ -51,6 +51,13 @@ API::PlayerInit ReadStarterGift(const Setting& gift) {
     return init;
 }
 
+AddressLimits ReadAddressLimits(const Setting& limits) {
+    limits.WithKeys({"httpConnections", "presenceConnections", "matchConnections", "accountsPerHour"});
+    const auto count = [&](std::string_view key) { return static_cast<std::size_t>(limits[key].Number(1)); };
+    return {count("httpConnections"), count("presenceConnections"), count("matchConnections"),
+            limits["accountsPerHour"].Number(1)};
+}
+
 LeagueConfig ReadLeague(const Setting& league) {
     league.WithKeys({"name", "periodSeconds", "rewards"});
     LeagueConfig config{league["name"].Text(), ReadSeconds(league["periodSeconds"])};
@@ -72,8 +79,8 @@ Config ReadConfig(const std::vector<std::filesystem::path>& files) {
     for (std::size_t i = 1; i < files.size(); ++i) {
         root.Overlay(Setting::Load(files[i]));
     }
-    root.WithKeys({"titleId", "publicUrl", "behindProxy", "presence", "challengeSeconds", "titleData", "catalogue",
-                   "stores", "starterGift", "league"});
+    root.WithKeys({"titleId", "publicUrl", "behindProxy", "presence", "challengeSeconds", "requestSeconds",
+                   "perAddress", "titleData", "catalogue", "stores", "starterGift", "league"});
 
     Config config{
         .titleId = root["titleId"].Text(),
@@ -81,6 +88,8 @@ Config ReadConfig(const std::vector<std::filesystem::path>& files) {
         .behindProxy = root["behindProxy"].Flag(),
         .presenceSilence = ReadSeconds(root["presence"].WithKeys({"silenceSeconds"})["silenceSeconds"]),
         .challengeLife = ReadSeconds(root["challengeSeconds"]),
+        .requestLife = ReadSeconds(root["requestSeconds"]),
+        .perAddress = ReadAddressLimits(root["perAddress"]),
         .catalogue = root["catalogue"].Text(),
         .starterGift = ReadStarterGift(root["starterGift"]),
         .league = ReadLeague(root["league"]),

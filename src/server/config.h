@@ -15,6 +15,15 @@ struct LeagueConfig {
     std::vector<KovatrimLeague::Rewarded> rewards;
 };
 
+/// What one client address may hold at once on each port, and how fast it may open accounts.
+struct AddressLimits {
+    std::size_t httpConnections = 0;
+    std::size_t presenceConnections = 0;
+    std::size_t matchConnections = 0;
+    /// As many at once, and again as many in each hour.
+    int accountsPerHour = 0;
+};
+
 /// What the operator decides. data/server/defaults.yaml explains each setting.
 struct Config {
     std::string titleId;
@@ -22,6 +31,8 @@ struct Config {
     bool behindProxy = false;
     std::chrono::seconds presenceSilence{};
     std::chrono::seconds challengeLife{};
+    std::chrono::seconds requestLife{};
+    AddressLimits perAddress;
     TextMap titleData;
     std::string catalogue;
     std::map<std::string, StoreListing> stores;

@@ -113,17 +113,20 @@ void Run(const Options& options) {
     signals.async_wait([&](error_code, int) { web.stop(); });
 
     PresenceServer presence = Listen("presence", address, options.presencePort, [&] {
-        return PresenceServer(live, {address, options.presencePort}, accounts, config.presenceSilence);
+        return PresenceServer(live, {address, options.presencePort}, accounts, config.presenceSilence,
+                              config.perAddress.presenceConnections);
     });
     MatchServer matches = Listen("matches", address, options.matchPort, [&] {
-        return MatchServer(live, address, options.matchPort, std::bind_front(&LiveAccounts::PlayerOf, &accounts));
+        return MatchServer(live, address, options.matchPort, config.perAddress.matchConnections,
+                           std::bind_front(&LiveAccounts::PlayerOf, &accounts));
     });
     const auto setFriend = [&](const std::string& player, const std::string& other, bool listed) {
         asio::post(live, [&presence, player, other, listed] { presence.SetFriend(player, other, listed); });
     };
     Site site(config, database, clock, Bundles(options.bundleFolder), {presence.Port(), matches.Port(), setFriend});
     HttpServer http = Listen("HTTP", address, options.httpPort, [&] {
-        return HttpServer(web, {address, options.httpPort}, config.behindProxy, std::bind_front(&Site::Serve, &site));
+        return HttpServer(web, {address, options.httpPort}, config.behindProxy, config.perAddress.httpConnections,
+                          std::bind_front(&Site::Serve, &site));
     });
 
     const auto reachable = address.is_unspecified() ? asio::ip::address_v4::loopback() : address;

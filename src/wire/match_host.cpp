@@ -52,8 +52,9 @@ Host::Host(const Endpoint* endpoint, std::size_t capacity) {
     _host->maximumWaitingData = kMaxWaitingBytes;
 }
 
-Host Host::Listen(Endpoint endpoint, std::size_t capacity) {
+Host Host::Listen(Endpoint endpoint, std::size_t capacity, std::size_t perAddress) {
     Host host(&endpoint, capacity);
+    host._host->duplicatePeers = perAddress;
     enet_socket_set_option(host.Socket(), ENET_SOCKOPT_RCVBUF, kListenerBufferBytes);
     return host;
 }

@@ -28,8 +28,10 @@ public:
         std::function<void(Peer, DisconnectCause)> disconnected;
     };
 
-    /// Accepts connections at the endpoint, where port 0 means any. Throws std::system_error, as does Dial.
-    static Host Listen(Endpoint endpoint, std::size_t capacity);
+    /// Accepts connections at the endpoint, where port 0 means any, at most `perAddress` of them from one address at
+    /// once, those still opening included. One over either limit is not answered. Throws std::system_error, as does
+    /// Dial.
+    static Host Listen(Endpoint endpoint, std::size_t capacity, std::size_t perAddress);
     /// Starts to open one connection, which is peer 0.
     static Host Dial(Endpoint server);
 

@@ -51,7 +51,7 @@ void CheckResponses(std::string_view bytes) {
 
 struct Port {
     asio::io_context context;
-    HttpServer server{context, {asio::ip::address_v4::loopback(), 0}, true, Echo};
+    HttpServer server{context, {asio::ip::address_v4::loopback(), 0}, true, 64, Echo};
 };
 
 } // namespace

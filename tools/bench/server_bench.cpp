@@ -26,8 +26,13 @@ constexpr std::size_t kSaveBytes = 2048;
 class ScratchServer {
 public:
     ScratchServer() {
+        // The players all come from this machine's one address, where each stands for a player from an address of
+        // their own.
+        const std::filesystem::path settings = _folder.path / "settings.yaml";
+        std::ofstream(settings) << "perAddress: {presenceConnections: 8192, matchConnections: 2048, "
+                                   "accountsPerHour: 1000000}\n";
         _process.emplace(std::vector<std::string>{ProgramFolder() / "strivane-server", "--port=0", "--presence-port=0",
-                                                  "--match-port=0", "--data-dir", _folder.path},
+                                                  "--match-port=0", "--data-dir", _folder.path, "--config", settings},
                          _folder.path / "output", ChildProcess::Life::Bound);
         const Moment limit = Now() + kPatience;
         for (int port = 0; _url.empty(); std::this_thread::sleep_for(10ms)) {

@@ -90,7 +90,8 @@ Response Site::LogIn(const Request& request) {
     const auto asked = ReadBody<LoginRequest>(request);
     RequireValid(asked.TitleId.empty() || asked.TitleId == _config.titleId, "This server is for another title.");
     const std::string predecessor = _accounts.CheckTicket(request.ticket).value_or(Caller{}).player;
-    LoginResult result = _accounts.LogIn(asked, request.address, predecessor);
+    LoginResult result =
+        _accounts.LogIn(asked, request.address, predecessor, [&] { return _newAccounts.Admit(request.address); });
     result.PresencePort = _live.presencePort;
     result.MatchPort = _live.matchPort;
     return {ToJson(result), Response::kJson};

@@ -4,6 +4,7 @@ namespace strivane::server {
 namespace {
 
 constexpr std::string_view kBundleFolder = "/bundles/";
+constexpr double kSecondsAnHour = 3600;
 
 /// Stands in for the store page and the social pages.
 constexpr const char* kPlainPage = R"(<!doctype html>
@@ -35,8 +36,9 @@ Site::Site(const Config& config, Database& database, ServerClock clock, Bundles 
       _accounts(database, clock),
       _userData(database),
       _groups(database, _accounts),
-      _inbox(database, _accounts, clock, config.challengeLife),
-      _league(database, clock, config.league) {
+      _inbox(database, _accounts, clock, config.challengeLife, config.requestLife),
+      _league(database, clock, config.league),
+      _newAccounts(config.perAddress.accountsPerHour / kSecondsAnHour, config.perAddress.accountsPerHour) {
     AddBackEnd();
     AddWebApi();
 }

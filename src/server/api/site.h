@@ -3,6 +3,7 @@
 #include "server/api/bundles.h"
 #include "server/config.h"
 #include "server/http/exchange.h"
+#include "server/rate_limit.h"
 #include "server/store/entity_groups.h"
 #include "server/store/friend_inbox.h"
 #include "server/store/league.h"
@@ -62,6 +63,7 @@ private:
     EntityGroups _groups;
     FriendInbox _inbox;
     League _league;
+    AddressRates _newAccounts;
     std::map<std::string, Page, std::less<>> _pages;
 };
 

@@ -71,8 +71,12 @@ http::message_generator Compose(Response response, bool keepAlive) {
 
 class HttpServer::Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(HttpServer& server, tcp::socket socket, std::string address)
-        : _server(server), _counted(server._census), _stream(std::move(socket)), _address(std::move(address)) {}
+    Connection(HttpServer& server, tcp::socket socket, std::string address, AddressCensus::Place place)
+        : _server(server),
+          _counted(server._census),
+          _place(std::move(place)),
+          _stream(std::move(socket)),
+          _address(std::move(address)) {}
 
     void Read() {
         _parser.emplace();
@@ -162,6 +166,7 @@ private:
 
     HttpServer& _server;
     std::shared_ptr<void> _counted;
+    AddressCensus::Place _place;
     beast::tcp_stream _stream;
     std::string _address;
     beast::flat_buffer _buffer{kMaxHeaderBytes + kMaxBodyBytes};
@@ -170,8 +175,13 @@ private:
     bool _keepAlive = false;
 };
 
-HttpServer::HttpServer(asio::io_context& context, const tcp::endpoint& endpoint, bool behindProxy, Handler handler)
-    : _acceptor(context, endpoint), _pause(context), _behindProxy(behindProxy), _handler(std::move(handler)) {
+HttpServer::HttpServer(asio::io_context& context, const tcp::endpoint& endpoint, bool behindProxy,
+                       std::size_t perAddress, Handler handler)
+    : _acceptor(context, endpoint),
+      _pause(context),
+      _behindProxy(behindProxy),
+      _handler(std::move(handler)),
+      _perAddress(behindProxy ? SIZE_MAX : perAddress) {
     Accept();
 }
 
@@ -186,9 +196,13 @@ void HttpServer::Accept() {
             return _pause.async_wait([this](error_code cancelled) { cancelled ? void() : Accept(); });
         }
         const tcp::endpoint peer = socket.remote_endpoint(error);
-        if (!error && _census.use_count() <= kMaxConnections) {
+        std::string address = peer.address().to_string();
+        // One that is turned away is closed at once, before it has cost anything.
+        std::optional<AddressCensus::Place> place =
+            error || _census.use_count() > kMaxConnections ? std::nullopt : _perAddress.Admit(address);
+        if (place) {
             socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<Connection>(*this, std::move(socket), peer.address().to_string())->Read();
+            std::make_shared<Connection>(*this, std::move(socket), std::move(address), std::move(*place))->Read();
         }
         Accept();
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/address_census.h"
 #include "server/http/exchange.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -11,10 +12,11 @@ namespace strivane::server {
 /// on the context's one thread, and is destroyed after that stops.
 class HttpServer {
 public:
-    /// With `behindProxy`, a client's address is the last one of its X-Forwarded-For header. Throws
-    /// boost::system::system_error when the port cannot be had.
+    /// One address holds at most `perAddress` connections at once. With `behindProxy`, a client's address is the last
+    /// one of its X-Forwarded-For header, and connections, which all come from the proxy, are not counted by address.
+    /// Throws boost::system::system_error when the port cannot be had.
     HttpServer(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& endpoint, bool behindProxy,
-               Handler handler);
+               std::size_t perAddress, Handler handler);
 
     std::uint16_t Port() const { return _acceptor.local_endpoint().port(); }
 
@@ -29,6 +31,7 @@ private:
     Handler _handler;
     /// Each connection holds a copy, which counts them.
     std::shared_ptr<void> _census = std::make_shared<char>();
+    AddressCensus _perAddress;
 };
 
 } // namespace strivane::server

@@ -20,8 +20,8 @@ constexpr double kMessageBurst = 500;
 } // namespace
 
 MatchServer::MatchServer(boost::asio::io_context& context, boost::asio::ip::address_v4 address, std::uint16_t port,
-                         TicketCheck checkTicket)
-    : _host(Host::Listen({htonl(address.to_uint()), port}, kMaxConnections)),
+                         std::size_t perAddress, TicketCheck checkTicket)
+    : _host(Host::Listen({htonl(address.to_uint()), port}, kMaxConnections, perAddress)),
       _socket(context, _host.Socket()),
       _tick(context),
       _checkTicket(std::move(checkTicket)),

@@ -23,9 +23,10 @@ public:
     /// The player whose ticket it is, if it is valid.
     using TicketCheck = std::function<std::optional<Player>(const std::string& ticket)>;
 
-    /// Throws std::system_error when the port cannot be had.
+    /// One address holds at most `perAddress` connections at once. Throws std::system_error when the port cannot be
+    /// had.
     MatchServer(boost::asio::io_context& context, boost::asio::ip::address_v4 address, std::uint16_t port,
-                TicketCheck checkTicket);
+                std::size_t perAddress, TicketCheck checkTicket);
     ~MatchServer();
 
     std::uint16_t Port() const { return _host.Port(); }

@@ -28,8 +28,12 @@ constexpr std::chrono::milliseconds kPauseAfterAcceptError{100};
 /// off the roster.
 class PresenceServer::Line final : public PresenceLine, public std::enable_shared_from_this<Line> {
 public:
-    Line(PresenceServer& server, tcp::socket socket, std::string address)
-        : _server(server), _socket(std::move(socket)), _silence(_socket.get_executor()), _address(std::move(address)) {}
+    Line(PresenceServer& server, tcp::socket socket, std::string address, AddressCensus::Place place)
+        : _server(server),
+          _socket(std::move(socket)),
+          _silence(_socket.get_executor()),
+          _address(std::move(address)),
+          _place(std::move(place)) {}
 
     void Start() {
         ++_server._lineCount;
@@ -119,6 +123,7 @@ private:
     tcp::socket _socket;
     asio::steady_timer _silence;
     std::string _address;
+    AddressCensus::Place _place;
     RateLimit _rate{kMessagesPerSecond, kMessageBurst};
     std::array<char, 1024> _chunk{};
     std::string _received;
@@ -127,8 +132,12 @@ private:
 };
 
 PresenceServer::PresenceServer(asio::io_context& context, const tcp::endpoint& endpoint, PresenceAccounts& accounts,
-                               std::chrono::milliseconds silenceLimit)
-    : _acceptor(context, endpoint), _pause(context), _silenceLimit(silenceLimit), _roster(accounts) {
+                               std::chrono::milliseconds silenceLimit, std::size_t perAddress)
+    : _acceptor(context, endpoint),
+      _pause(context),
+      _silenceLimit(silenceLimit),
+      _roster(accounts),
+      _perAddress(perAddress) {
     Accept();
 }
 
@@ -140,8 +149,12 @@ void PresenceServer::Accept() {
             return;
         }
         const tcp::endpoint peer = socket.remote_endpoint(error);
-        if (!error && _lineCount < kMaxLines) {
-            std::make_shared<Line>(*this, std::move(socket), peer.address().to_string())->Start();
+        std::string address = peer.address().to_string();
+        // One that is turned away is closed at once, before it has cost anything.
+        std::optional<AddressCensus::Place> place =
+            error || _lineCount >= kMaxLines ? std::nullopt : _perAddress.Admit(address);
+        if (place) {
+            std::make_shared<Line>(*this, std::move(socket), std::move(address), std::move(*place))->Start();
         }
         Accept();
     });

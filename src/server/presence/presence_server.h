@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/address_census.h"
 #include "server/presence/roster.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -11,9 +12,10 @@ namespace strivane::server {
 /// that are silent, flood, or do not read. It runs on the context's one thread, and is destroyed after that stops.
 class PresenceServer {
 public:
-    /// Throws boost::system::system_error when the port cannot be had.
+    /// One address holds at most `perAddress` connections at once. Throws boost::system::system_error when the port
+    /// cannot be had.
     PresenceServer(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& endpoint,
-                   PresenceAccounts& accounts, std::chrono::milliseconds silenceLimit);
+                   PresenceAccounts& accounts, std::chrono::milliseconds silenceLimit, std::size_t perAddress);
 
     std::uint16_t Port() const { return _acceptor.local_endpoint().port(); }
 
@@ -32,6 +34,7 @@ private:
     std::chrono::milliseconds _silenceLimit;
     Roster _roster;
     std::size_t _lineCount = 0;
+    AddressCensus _perAddress;
 };
 
 } // namespace strivane::server

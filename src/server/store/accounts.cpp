@@ -34,7 +34,8 @@ std::string NewId() {
     return id;
 }
 
-LoginResult Accounts::LogIn(const LoginRequest& request, const std::string& address, const std::string& predecessor) {
+LoginResult Accounts::LogIn(const LoginRequest& request, const std::string& address, const std::string& predecessor,
+                            const std::function<bool()>& mayCreate) {
     RequireValid(!request.CustomId.empty() && request.CustomId.size() <= kMaxCustomId,
                  "A CustomId has 1 to 200 bytes.");
     RequireValid(request.CountryCode.empty() || IsCountryCode(request.CountryCode), "A CountryCode is two capitals.");
@@ -46,6 +47,7 @@ LoginResult Accounts::LogIn(const LoginRequest& request, const std::string& addr
         if (!known && !request.CreateAccount) {
             RefuseUnknownAccount();
         }
+        RequireRoom(known || mayCreate(), "This address has made as many accounts as it may for now.");
         result.NewlyCreated = !known;
         result.PlayerId = known ? *known : NewId();
         if (!known) {

@@ -4,6 +4,8 @@
 #include "server/store/database.h"
 #include "wire/backend.h"
 
+#include <functional>
+
 namespace strivane::server {
 
 /// Whom a valid ticket stands for.
@@ -22,8 +24,9 @@ class Accounts {
 public:
     Accounts(Database& database, ServerClock clock) : _database(database), _clock(clock) {}
 
-    /// Fills in all of the result but its ports.
-    LoginResult LogIn(const LoginRequest& request, const std::string& address, const std::string& predecessor);
+    /// Fills in all of the result but its ports. A new account is made only if `mayCreate` allows it.
+    LoginResult LogIn(const LoginRequest& request, const std::string& address, const std::string& predecessor,
+                      const std::function<bool()>& mayCreate);
     std::optional<Caller> CheckTicket(std::string_view ticket);
     bool HoldsTicketAt(const std::string& player, const std::string& address);
 

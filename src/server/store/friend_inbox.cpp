@@ -34,8 +34,8 @@ KovatrimFriend::APIFriend FriendInbox::Read(const std::string& player) {
     KovatrimFriend::APIFriend inbox;
     for (const auto& [sender, name, word, sent] : _database.Rows<string, string, string, std::int64_t>(
              "SELECT sender, name, word, sent FROM friend_requests JOIN accounts ON id = sender"
-             " WHERE receiver = ? ORDER BY friend_requests.rowid",
-             player)) {
+             " WHERE receiver = ? AND sent > ? ORDER BY friend_requests.rowid",
+             player, _clock.Stamp(-_requestLife))) {
         // A refusal only tells the game to drop that friend. From anyone else it would be shown as a request.
         if (word != NameOf(Order::Refuse) || _accounts.Lists(player, sender)) {
             inbox.listfriend.push_back(
@@ -89,6 +89,8 @@ std::string FriendInbox::Carry(Order order, const std::string& player, const std
 }
 
 std::string_view FriendInbox::Invite(const std::string& player, const std::string& other) {
+    _database.Execute("DELETE FROM friend_requests WHERE receiver = ? AND sent <= ?", other,
+                      _clock.Stamp(-_requestLife));
     const auto waiting =
         _database.Value<int>("SELECT count(*) FROM friend_requests WHERE receiver = ? AND sender != ?", other, player);
     if (other == player || !_accounts.Find(other) || waiting >= kMaxWaitingRequests) {
@@ -97,7 +99,10 @@ std::string_view FriendInbox::Invite(const std::string& player, const std::strin
     // An earlier refusal that was never read would undo the new request.
     _database.Execute("DELETE FROM friend_requests WHERE receiver = ? AND sender = ? AND word = 'Refuse'", player,
                       other);
-    _database.Execute("REPLACE INTO friend_requests VALUES (?, ?, 'Invite', ?)", other, player, _clock.Stamp());
+    // Asking again does not make a request wait any longer.
+    _database.Execute("INSERT INTO friend_requests VALUES (?1, ?2, 'Invite', ?3)"
+                      " ON CONFLICT DO UPDATE SET word = 'Invite', sent = ?3 WHERE word != 'Invite'",
+                      other, player, _clock.Stamp());
     return web_reply::kDone;
 }
 

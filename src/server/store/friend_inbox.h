@@ -5,11 +5,17 @@
 
 namespace strivane::server {
 
-/// The friend requests and challenges that wait for a player: at most one of each from any other player.
+/// The friend requests and challenges that wait for a player: at most one of each from any other player, each for a
+/// time.
 class FriendInbox {
 public:
-    FriendInbox(Database& database, Accounts& accounts, ServerClock clock, std::chrono::seconds challengeLife)
-        : _database(database), _accounts(accounts), _clock(clock), _challengeLife(challengeLife) {}
+    FriendInbox(Database& database, Accounts& accounts, ServerClock clock, std::chrono::seconds challengeLife,
+                std::chrono::seconds requestLife)
+        : _database(database),
+          _accounts(accounts),
+          _clock(clock),
+          _challengeLife(challengeLife),
+          _requestLife(requestLife) {}
 
     KovatrimFriend::APIFriend Read(const std::string& player);
 
@@ -28,6 +34,8 @@ private:
     Accounts& _accounts;
     ServerClock _clock;
     std::chrono::seconds _challengeLife;
+    /// Strangers could otherwise fill a player's requests for good.
+    std::chrono::seconds _requestLife;
 };
 
 } // namespace strivane::server

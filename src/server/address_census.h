@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace strivane::server {
+
+/// Counts the connections that each client address holds on one port, so that no one client can take all that the
+/// port holds and lock the others out. For one thread.
+class AddressCensus {
+    struct Counts {
+        std::size_t perAddress;
+        std::unordered_map<std::string, std::size_t> held;
+    };
+
+public:
+    /// One connection's place, given back when it is destroyed. It may outlive the census.
+    class Place {
+    public:
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
+        Place(Place&&) noexcept = default;
+        Place& operator=(Place&&) = delete;
+        ~Place() {
+            if (_counts && --_counts->held.at(_address) == 0) {
+                _counts->held.erase(_address);
+            }
+        }
+
+    private:
+        friend AddressCensus;
+        Place(std::shared_ptr<Counts> counts, std::string address)
+            : _counts(std::move(counts)), _address(std::move(address)) {}
+
+        std::shared_ptr<Counts> _counts;
+        std::string _address;
+    };
+
+    explicit AddressCensus(std::size_t perAddress) : _counts(std::make_shared<Counts>(Counts{perAddress, {}})) {}
+
+    /// Nothing when the address already holds as many as it may.
+    std::optional<Place> Admit(const std::string& address) {
+        std::size_t& held = _counts->held[address];
+        if (held >= _counts->perAddress) {
+            return std::nullopt;
+        }
+        ++held;
+        return Place(_counts, address);
+    }
+
+private:
+    std::shared_ptr<Counts> _counts;
+};
+
+} // namespace strivane::server
