@@ -56,6 +56,9 @@ Response Site::Serve(const Request& request) {
     if (path == "/Connection.aspx") {
         return {"Connection"};
     }
+    if (request.isPost && (path == "/" || path.starts_with(kBundleFolder))) {
+        throw Refusal(Status::MethodNotAllowed, "MethodNotAllowed", "This address takes a GET.");
+    }
     if (path == "/") {
         return {kPlainPage, "text/html; charset=utf-8"};
     }

@@ -10,6 +10,7 @@ namespace strivane::server {
 
 /// What the pages need to know of an HTTP request.
 struct Request {
+    /// Else a GET, or a HEAD, which is answered as a GET without the body.
     bool isPost = false;
     /// Without the query.
     std::string path;

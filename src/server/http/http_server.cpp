@@ -42,29 +42,41 @@ std::optional<std::string> ForwardedAddress(const http::fields& headers) {
 }
 
 template <class Body>
-http::message_generator Finish(http::response<Body> message, const Response& response, bool keepAlive) {
+void Describe(http::response<Body>& message, const Response& response, bool keepAlive) {
     message.result(static_cast<unsigned>(response.status));
     message.set(http::field::content_type, response.contentType);
     message.set(http::field::cache_control, "no-store");
     message.set("X-Content-Type-Options", "nosniff");
     message.keep_alive(keepAlive);
+}
+
+/// The whole answer, or for a HEAD only what would come before its body.
+template <class Body>
+http::message_generator Finish(http::response<Body> message, const Response& response, bool keepAlive, bool isHead) {
+    if (isHead) {
+        http::response<http::empty_body> head;
+        Describe(head, response, keepAlive);
+        head.content_length(message.payload_size());
+        return head;
+    }
+    Describe(message, response, keepAlive);
     message.prepare_payload();
     return message;
 }
 
-http::message_generator Compose(Response response, bool keepAlive) {
+http::message_generator Compose(Response response, bool keepAlive, bool isHead) {
     if (!response.file.empty()) {
         http::response<http::file_body> message;
         error_code error;
         message.body().open(response.file.c_str(), beast::file_mode::scan, error);
         if (!error) {
-            return Finish(std::move(message), response, keepAlive);
+            return Finish(std::move(message), response, keepAlive, isHead);
         }
         response = Response::From({Status::NotFound, "NotFound", "The file is gone."});
     }
     http::response<http::string_body> message;
     message.body() = std::move(response.body);
-    return Finish(std::move(message), response, keepAlive);
+    return Finish(std::move(message), response, keepAlive, isHead);
 }
 
 } // namespace
@@ -90,23 +102,25 @@ public:
 private:
     void OnRead(error_code error) {
         if (!error) {
-            Send(Answer(), _parser->get().keep_alive());
+            Send(Answer(), _parser->get().keep_alive(), _parser->get().method() == http::verb::head);
         } else if (error == http::error::body_limit || error == http::error::header_limit) {
             Send(Response::From({Status::TooLarge, "TooLarge", "The request is too large."}), false);
         } else if (error != http::error::end_of_stream &&
                    error.category() == make_error_code(http::error::bad_method).category()) {
             Send(Response::From({Status::BadRequest, "InvalidRequest", "This is not an HTTP request."}), false);
         }
+        // Otherwise the client has gone, or let the time for its request run out: the connection ends unanswered.
     }
 
     Response Answer() try {
         auto& message = _parser->get();
-        if (message.method() != http::verb::get && message.method() != http::verb::post) {
-            throw Refusal(Status::MethodNotAllowed, "MethodNotAllowed", "Only GET and POST are served.");
+        const http::verb method = message.method();
+        if (method != http::verb::get && method != http::verb::head && method != http::verb::post) {
+            throw Refusal(Status::MethodNotAllowed, "MethodNotAllowed", "Only GET, HEAD and POST are served.");
         }
         const std::string_view target = message.target();
         return _server._handler({
-            .isPost = message.method() == http::verb::post,
+            .isPost = method == http::verb::post,
             .path = std::string(target.substr(0, target.find('?'))),
             .body = std::move(message.body()),
             .ticket = TicketOf(message[http::field::authorization]),
@@ -120,8 +134,8 @@ private:
         return Response::From({Status::InternalError, "InternalError", "The server could not carry this out."});
     }
 
-    void Send(Response response, bool keepAlive) {
-        _reply.emplace(Compose(std::move(response), keepAlive));
+    void Send(Response response, bool keepAlive, bool isHead = false) {
+        _reply.emplace(Compose(std::move(response), keepAlive, isHead));
         _keepAlive = keepAlive;
         Write();
     }

@@ -97,6 +97,10 @@ TEST_F(BackEndServer, AWriteIsWholeAndCanSpareWhatIsThere) {
 
     EXPECT_EQ(ToJson(ada.Ask(GetUserDataRequest{}).Data),
               R"({"Life":{"Value":"1","Public":false},"XP":{"Value":"7","Public":false}})");
+
+    const std::string withNul("Key\0Two", 7);
+    ada.Ask(UpdateUserDataRequest{{{withNul, "kept"}}});
+    EXPECT_EQ(ada.Ask(GetUserDataRequest{.Keys = {withNul}}).Data[withNul].Value, "kept");
 }
 
 TEST_F(BackEndServer, TheOperatorFillsTheMailboxOfARunningServer) {

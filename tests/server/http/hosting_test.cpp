@@ -72,6 +72,18 @@ TEST(Hosting, TheBundleIsFetchedByANameThatFollowsItsContentAndNothingElseIs) {
     EXPECT_TRUE(missing->isDone && !missing->reply.Ok());
     EXPECT_THAT(client.Fetch({title["VoteButton"]}).text, HasSubstr("<title>Strivane"));
 
+    // A HEAD is told all but the body; a POST is for the pages of the game's requests.
+    const std::string file = "/bundles/" + title["UpdateCity"];
+    EXPECT_THAT(Exchange(server, "HEAD " + file + " HTTP/1.1\r\n\r\n"),
+                testing::AllOf(StartsWith("HTTP/1.1 200"), HasSubstr("Content-Length: 3000003\r\n"),
+                               testing::EndsWith("\r\n\r\n")));
+    EXPECT_THAT(Exchange(server, "HEAD /Connection.aspx HTTP/1.1\r\n\r\n"),
+                testing::AllOf(HasSubstr("Content-Length: 10\r\n"), testing::EndsWith("\r\n\r\n")));
+    for (const std::string& page : {file, std::string("/")}) {
+        EXPECT_THAT(Exchange(server, Posted(page, "")), StartsWith("HTTP/1.1 405")) << page;
+    }
+    EXPECT_THAT(Exchange(server, Posted("/Connection.aspx", "")), testing::EndsWith("\r\n\r\nConnection"));
+
     const std::string outside[] = {"../secret", "%2e%2e/secret", "link", "", folder / "secret"};
     for (const std::string& name : outside) {
         EXPECT_THAT(Exchange(server, "GET /bundles/" + name + " HTTP/1.1\r\n\r\n"), StartsWith("HTTP/1.1 404")) << name;
