@@ -57,6 +57,8 @@ void DataInitialize::FullInfoRandomAI(bool isDailyChallenge) {
     Opponent.XPLevel = GameManager::Player.XPLevel;
     Opponent.Life = GameManager::Player.Life;
     Opponent.CurrentPlayer = RandomCharacter();
+    // Each race's bot has that race's powers alone, not what an earlier race or the daily level left it.
+    Opponent.ItemPlayer.clear();
 
     if (isDailyChallenge) {
         GiveBotDailyPowers();

@@ -36,6 +36,8 @@ public:
 
     /// Whether there is a race and it is running.
     static bool IsUnderWay() { return Instance && Instance->IsRacing; }
+    /// Whether there is a race and it is decided: from then on no runner starts a power or an emoji.
+    static bool HasEnded() { return Instance && Instance->IsGameEnded; }
     static bool IsTutorialRace();
     /// An id comes from a save, a server's table or another phone, so it may name no character of this version.
     static bool IsCharacter(const std::string& id);

@@ -1,9 +1,28 @@
+#include "economy/economy_script.h"
 #include "game_support/race_fixture.h"
+
+#include <algorithm>
 
 namespace strivane::test {
 namespace {
 
 using BotDriver = RaceFixture;
+using Enums::TypeItem;
+
+std::vector<TypeItem> BotItems() {
+    std::vector<TypeItem> types;
+    for (const KovatrimCore::VirtualItem& item : DataInitialize::Get().Opponent.ItemPlayer) {
+        types.push_back(item.Type);
+    }
+    return types;
+}
+
+void ArmBot(std::initializer_list<const char*> ids) {
+    DataInitialize::Get().Opponent.ItemPlayer.clear();
+    for (const char* id : ids) {
+        DataInitialize::Get().Opponent.ItemPlayer.push_back(*EconomyScript::GetItemById(id));
+    }
+}
 
 TEST_F(BotDriver, ItAnswersWhatItSeesInEachLane) {
     const struct {
@@ -54,6 +73,48 @@ TEST_F(BotDriver, ItSteersIntoDustAndNeverPicksTheLastEmoji) {
     Race().IsRacing = false;
     StepSeconds(17 * 6);
     EXPECT_EQ(shown, std::vector(6, 0));
+}
+
+TEST_F(BotDriver, OnlineItFiresItsOwnItemsInTurnAndADuplicateBlocksNothing) {
+    StartOnEmptyRoad();
+    ArmBot({"dron", "dron", "speed"});
+    Put(Rival(), 0, Where(Local()).z + 20);
+    EXPECT_TRUE(StepUntil([] { return BotItems().size() == 2; }, 10.5));
+    ASSERT_TRUE(StepUntil([] { return Local().IsHitting; }, 9)) << "by its drone";
+    ASSERT_TRUE(StepUntil([] { return !Local().IsHitting; }));
+    Put(Rival(), 0, Where(Local()).z + 20);
+    EXPECT_TRUE(StepUntil([] { return Rival().IsChangingSpeed; }, 10.5)) << "the second drone gives way to the turbo";
+    EXPECT_EQ(BotItems(), std::vector{TypeItem::dron});
+}
+
+TEST_F(BotDriver, EachRaceArmsTheBotAfreshWithThatRacesPowers) {
+    Me().XPLevel = 2;
+    Data().SettingGame.MaximumShotArmsCount = "2";
+    Data().CurrentDailyLevel()->Arms_AI = {{.Name = "shield", .Count = 3}};
+    Data().FullInfoRandomAI(true);
+    StartOnEmptyRoad();
+    EXPECT_EQ(BotItems().size(), 2);
+    EXPECT_EQ(std::ranges::count(BotItems(), TypeItem::shield), 0) << "nothing is left of the daily level's";
+}
+
+TEST_F(BotDriver, AfterTheFinishNeitherRunnerStartsAPowerOrAnEmoji) {
+    StartOnEmptyRoad();
+    ArmBot({"dron", "shadow", "speed"});
+    std::vector<int> shown;
+    Race().OpponentEmoji.Add(Race(), [&](int index) { shown.push_back(index); });
+    Put(Local(), 1, -Road().MissionLength + 2);
+    Put(Rival(), 0, -Road().MissionLength + 60);
+    ASSERT_TRUE(StepUntil([] { return Race().IsGameEnded; }));
+    StepSeconds(40);
+    EXPECT_EQ(BotItems().size(), 3) << "the beaten bot is behind, and would catch up";
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(Rival().IsChangingSpeed && Rival().NewSpeed > 0);
+
+    Local().FirePower(Enums::PunchType::Drone, true);
+    Local().FirePower(Enums::PunchType::Shadow, true);
+    Step();
+    EXPECT_EQ(World::Find("Shadow"), nullptr);
+    EXPECT_EQ(World::Find("Drone"), nullptr);
 }
 
 } // namespace

@@ -127,19 +127,34 @@ Task AI_Controler::DutyCycle() {
     }
 }
 
-PunchType AI_Controler::NextPower() {
+// The first of its powers that it has not used yet: a second of a kind would be refused, and hold up the rest.
+PunchType AI_Controler::NextPower() const {
+    const auto unused = [this](PunchType power) {
+        return power != PunchType::None && !_playerController->HasUsed(power);
+    };
     if (GameManager::instance->GameMode == Enums::GameMode::DailyEvent) {
-        const auto& arms = PlayerControl_Manager::Instance->DailyLevel.Arms_AI;
-        const auto item = arms.empty() ? std::nullopt : ParseEnum<Enums::TypeItem>(arms.front().Name);
-        return item ? KovatrimCore::PowerOf(*item) : PunchType::None;
+        for (const API::ArmsAI& arm : PlayerControl_Manager::Instance->DailyLevel.Arms_AI) {
+            const auto item = ParseEnum<Enums::TypeItem>(arm.Name);
+            if (const PunchType power = item ? KovatrimCore::PowerOf(*item) : PunchType::None; unused(power)) {
+                return power;
+            }
+        }
+        return PunchType::None;
     }
-    const auto& items = DataInitialize::Get().Opponent.ItemPlayer;
-    return items.empty() ? PunchType::None : KovatrimCore::PowerOf(items.front().Type);
+    for (const KovatrimCore::VirtualItem& item : DataInitialize::Get().Opponent.ItemPlayer) {
+        if (const PunchType power = KovatrimCore::PowerOf(item.Type); unused(power)) {
+            return power;
+        }
+    }
+    return PunchType::None;
 }
 
 Task AI_Controler::PowerLoop() {
     for (;;) {
         co_await RealSeconds(kSecondsBetweenPowers);
+        if (PlayerControl_Manager::HasEnded()) {
+            co_return;
+        }
         const PunchType power = NextPower();
         const bool leads = GameManager::instance->PlayerGO->Position().z > GetObject().Position().z;
         if (IsForLeader(power) == leads) {
@@ -151,6 +166,9 @@ Task AI_Controler::PowerLoop() {
 Task AI_Controler::EmojiLoop() {
     for (;;) {
         co_await RealSeconds(kSecondsBetweenEmojis);
+        if (PlayerControl_Manager::HasEnded()) {
+            co_return;
+        }
         const PlayerControl_Manager& race = *PlayerControl_Manager::Instance;
         race.OpponentEmoji.Raise(Random::Range(0, race.EmojiCount - 1));
     }

@@ -45,7 +45,7 @@ private:
     Task DutyCycle();
     Task PowerLoop();
     Task EmojiLoop();
-    static Enums::PunchType NextPower();
+    Enums::PunchType NextPower() const;
 
     Handle<PlayerControl> _playerController;
     float _bottomRaycastPosition = BottomRaycastPosition;

@@ -147,6 +147,8 @@ public:
     void Invisible(bool isPlayer);
     /// Whichever of the six it is.
     void FirePower(Enums::PunchType power, bool isPlayer);
+    /// Whether this runner has used the power in this race, and so may not again.
+    bool HasUsed(Enums::PunchType power) const;
 
     // The finish, and the other player
 

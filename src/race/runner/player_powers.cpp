@@ -40,8 +40,28 @@ void PlayerControl::FirePower(PunchType power, bool isPlayer) {
     }
 }
 
+bool PlayerControl::HasUsed(PunchType power) const {
+    switch (power) {
+    case PunchType::Drone:
+        return _usedDrone;
+    case PunchType::Turbo:
+        return _usedTurbo;
+    case PunchType::Shield:
+        return _usedShield;
+    case PunchType::Shadow:
+        return _usedShadow;
+    case PunchType::Trap:
+        return _usedTrap;
+    case PunchType::Invisible:
+        return _usedInvisible;
+    case PunchType::None:
+        return false;
+    }
+    return false;
+}
+
 bool PlayerControl::Claim(bool& used) const {
-    return !ControlIsFreezed && !std::exchange(used, true);
+    return !ControlIsFreezed && !PlayerControl_Manager::HasEnded() && !std::exchange(used, true);
 }
 
 void PlayerControl::ArmsMode(bool isPlayer, PunchType punch, TypeItem item) {
@@ -105,7 +125,8 @@ void PlayerControl::DroneFire(bool isHuman) {
 }
 
 void PlayerControl::RPC_DroneFire() {
-    if (!_droneScript || _droneScript->GetObject().IsActiveSelf()) {
+    // The other phone's call may arrive after this one saw the finish.
+    if (PlayerControl_Manager::HasEnded() || !_droneScript || _droneScript->GetObject().IsActiveSelf()) {
         return;
     }
     const Vec3 runner = GetObject().Position();
@@ -123,7 +144,7 @@ void PlayerControl::SendShadow(bool isPlayer) {
 }
 
 void PlayerControl::RPC_SendShadow() {
-    if (!_shadowPlayer || _shadowPlayer->IsActiveSelf()) {
+    if (PlayerControl_Manager::HasEnded() || !_shadowPlayer || _shadowPlayer->IsActiveSelf()) {
         return;
     }
     _shadowPlayer->SetParent(nullptr);
@@ -140,6 +161,9 @@ void PlayerControl::PutTrap(bool isPlayer) {
 }
 
 void PlayerControl::RPC_PutTrap() {
+    if (PlayerControl_Manager::HasEnded()) {
+        return;
+    }
     const Vec3 behind = GetObject().Position() + Vec3(0, kBombDropHeight, TrapZPosition);
     World::Instantiate(kBombTemplate, {.position = behind}).Require<BombManager>().WhoAddedBomb = GetObject();
 }

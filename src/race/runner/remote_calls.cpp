@@ -70,7 +70,7 @@ bool PlayerControl::MayMove() const {
 }
 
 void PlayerControl::ShowEmojiToOtherPlayerOnFriend(int emojiIndex) {
-    if (!ControlIsFreezed) {
+    if (!ControlIsFreezed && !PlayerControl_Manager::HasEnded()) {
         Act(kEmoji, &PlayerControl::RPC_ShowEmojiToOtherPlayer, emojiIndex);
     }
 }
