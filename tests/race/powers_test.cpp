@@ -1,5 +1,6 @@
 #include "game_support/race_fixture.h"
 #include "race/hazards/destroy_barrier.h"
+#include "race/powers/drone_script.h"
 
 #include <gmock/gmock.h>
 
@@ -34,6 +35,22 @@ TEST_F(Powers, EachWeaponFellsTheOtherRunnerForItsTime) {
 
         Local().FirePower(power, true);
         EXPECT_FALSE(StepUntil(RivalIsHit, 8)) << "only once in a race";
+    }
+}
+
+TEST_F(Powers, TheRocketFliesAsFastAtAnyFrameRate) {
+    for (const double frame : {1.0 / 30, 1.0 / 60, 1.0 / 144}) {
+        SCOPED_TRACE(1 / frame);
+        StartChase();
+        Local().FirePower(PunchType::Drone, true);
+        ASSERT_TRUE(StepUntil([] { return World::Find("Rocket") != nullptr; }, 5));
+        const Handle<Object> rocket = *World::Find("Rocket");
+        const float speed = rocket->Require<DroneRocket>().RocketSpeed;
+        const Vec3 from = rocket->Position();
+        engine->Advance(frame);
+        ASSERT_TRUE(rocket);
+        EXPECT_NEAR(glm::length(rocket->Position() - from) / frame, speed, 0.01 * speed);
+        ASSERT_TRUE(StepUntil(RivalIsHit, 1));
     }
 }
 

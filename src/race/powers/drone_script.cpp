@@ -104,7 +104,8 @@ void DroneRocket::OnFrame() {
     const Vec3 position = GetObject().Position();
     const Vec3 aim = TargetPlayerGo->Position() + kUp * TargetCenter;
     GetObject().SetRotation(LookRotation(aim - position));
-    GetObject().SetPosition(MoveTowards(position, aim, RocketSpeed * Clock::kFixedStep));
+    // By time, so that it lands when it does on every phone, whatever the frame rate.
+    GetObject().SetPosition(MoveTowards(position, aim, RocketSpeed * Clock::Delta()));
 }
 
 void DroneRocket::OnTriggerEnter(Collider& other) {
