@@ -132,8 +132,9 @@ std::string LanguageManager::WithParameters(const std::string& value, Parameters
 }
 
 void LanguageManager::SetText(ui::Text& field) const {
+    // The language chooses the family alone: a text keeps the weight that the theme or the screen gave it.
     if (language != LanguageSymbol::En) {
-        field.SetFont(GetFont());
+        field.SetFont(field.GetFont().InFamilyOf(GetFont()));
     }
     field.SetRightToLeft(language == LanguageSymbol::Ar);
 }

@@ -60,7 +60,8 @@ public:
     std::string GetText(std::string_view key, TextChanger* textChanger, Parameters& parameters);
     std::string GetText(ui::Text& field, std::string_view key, TextChanger* textChanger, Parameters& parameters);
 
-    /// Gives the field the language's font and direction. English leaves the font as it is.
+    /// Gives the field the family of the language's font, in the weight that the field has, and its direction.
+    /// English leaves the font as it is.
     void SetText(ui::Text& field) const;
     const Font& GetFont() const;
     static std::string ReverseText(std::string_view text);

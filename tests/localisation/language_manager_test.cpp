@@ -58,6 +58,24 @@ TEST_F(Languages, ArabicGetsItsSpritesBreaksAndDirectionOnlyForAField) {
     EXPECT_THAT(languages.GetText("Key"), Not(HasSubstr("sprite")));
 }
 
+TEST_F(Languages, ALanguageChangesTheFamilyOfATextsFontAndNeverItsWeight) {
+    ui::Text& prose = Spawn("{Text: {style: prose}}").Require<ui::Text>();
+    ui::Text& heading = Spawn("{Text: {style: heading}}").Require<ui::Text>();
+    const std::pair<LanguageSymbol, const char*> cases[] = {
+        {LanguageSymbol::Fr, "Play"}, {LanguageSymbol::Es, "Play"},           {LanguageSymbol::De, "Play"},
+        {LanguageSymbol::Pt, "Play"}, {LanguageSymbol::Ru, "Play"},           {LanguageSymbol::Tr, "Play"},
+        {LanguageSymbol::En, "Play"}, {LanguageSymbol::Ar, "NotoSansArabic"}, {LanguageSymbol::De, "Play"},
+    };
+    for (const auto& [language, family] : cases) {
+        SCOPED_TRACE(NameOf(language));
+        languages.language = language;
+        languages.SetText(prose);
+        languages.SetText(heading);
+        EXPECT_EQ(prose.GetFont().name, std::string(family) + "-Regular");
+        EXPECT_EQ(heading.GetFont().name, std::string(family) + "-Bold");
+    }
+}
+
 TEST_F(Languages, APickedLanguageReachesBoundLabelsAndTheNextRun) {
     auto& label = Spawn("{Text: {font: Play-Regular}, TextChanger: {Key: FR.MsgYes}}").Require<ui::Text>();
     auto& unknown = Spawn("{Text: {text: typed}, TextChanger: {Key: Unknown}}").Require<ui::Text>();
@@ -74,7 +92,7 @@ TEST_F(Languages, APickedLanguageReachesBoundLabelsAndTheNextRun) {
     destroyed.Destroy();
 
     pick(picker.arabicButton);
-    EXPECT_EQ(label.GetFont(), languages.ArabicFontAsset);
+    EXPECT_EQ(label.GetFont().name, "NotoSansArabic-Regular");
     pick(picker.englishButton);
     EXPECT_EQ(label.GetFont().name, "Play-Regular");
     EXPECT_FALSE(label.IsRightToLeft());

@@ -24,6 +24,18 @@ Font Font::FromData(const DataNode& node) {
     return {node.AsText()};
 }
 
+Font Font::InFamilyOf(const Font& family) const {
+    const auto part = [](const std::string& font, bool wantFamily) {
+        const std::size_t dash = font.rfind('-');
+        if (dash == std::string::npos) {
+            return wantFamily ? font : std::string();
+        }
+        return wantFamily ? font.substr(0, dash) : font.substr(dash);
+    };
+    Font inWeight{part(family.name, true) + part(name, false)};
+    return Resources::Get().Exists(PathOf(inWeight.name)) ? inWeight : family;
+}
+
 std::u32string Font::MissingCharacters(std::string_view text) const {
     FontChain chain(*this);
     const RichText rich = ParseRichText(text, true);

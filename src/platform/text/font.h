@@ -16,6 +16,10 @@ struct Font {
     /// Throws a DataError when there is no such font.
     static Font FromData(const DataNode& node);
 
+    /// The typeface of that font's family in this one's weight: "Play-Regular" in the family of
+    /// "NotoSansArabic-Bold" is "NotoSansArabic-Regular". That font itself when its family has no such weight.
+    Font InFamilyOf(const Font& family) const;
+
     /// The characters of a text that neither this font nor its fallbacks can draw, each once.
     std::u32string MissingCharacters(std::string_view text) const;
 
