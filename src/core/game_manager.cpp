@@ -92,10 +92,13 @@ void GameManager::OnSceneLoaded(const std::string& name) {
     SceanManager = name;
     CurrentScene = scene.value_or(CurrentScene);
 
+    // Each scene plays its own music alone, however it was reached.
     if (scene == Scean::Main) {
         SoundManager->StartMenuMusic();
+    } else if (scene == Scean::Sync) {
+        SoundManager->StartVersusMusic();
     } else if (isRace) {
-        SoundManager->Vs->Stop();
+        SoundManager->StopMusic();
     }
     if ((isRace || scene == Scean::Sync) && KovatrimFriendSystemScript::instance) {
         KovatrimFriendSystemScript::instance->SignOut();

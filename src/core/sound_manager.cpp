@@ -70,13 +70,22 @@ void SoundManager::StopSound() const {
 }
 
 void SoundManager::StartMenuMusic() const {
+    // The match room's tune loops, and the way back from it may be any of several.
+    Vs->Stop();
     tween::Volume(*Intro, 0, kIntroFadeSeconds);
     MainSound->Play();
 }
 
 void SoundManager::StartVersusMusic() const {
     MainSound->Stop();
-    Vs->Play();
+    if (!Vs->IsPlaying()) {
+        Vs->Play();
+    }
+}
+
+void SoundManager::StopMusic() const {
+    MainSound->Stop();
+    Vs->Stop();
 }
 
 } // namespace strivane

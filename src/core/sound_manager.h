@@ -42,10 +42,12 @@ public:
     void Mute(bool on) const;
     void StopSound() const;
 
-    /// Fades the intro out under the menu's music.
+    /// Fades the intro out under the menu's music, which it plays alone.
     void StartMenuMusic() const;
-    /// Stops the menu's music for that of the match room.
+    /// Stops the menu's music for that of the match room, which goes on if it is playing.
     void StartVersusMusic() const;
+    /// Stops the music of the menu and of the match room, for a race's own.
+    void StopMusic() const;
 
     void OnStart() override;
 

@@ -70,10 +70,11 @@ void SelectLevelUI::Choose(Enums::Scean city, float laneDistance) {
     GameManager& game = *GameManager::instance;
     game.inGameScene = city;
     game.LineDistance = laneDistance;
-    SoundManager::Get().StartVersusMusic();
     if (game.GameMode == Enums::GameMode::Online) {
+        SoundManager::Get().StartVersusMusic();
         World::LoadScene(ConstVariable::Scenes::SyncScean);
     } else if (game.GameMode == Enums::GameMode::Endless) {
+        SoundManager::Get().StartVersusMusic();
         KovatrimAPIServer::LoadChosenCity();
     }
 }

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace strivane::test {
 namespace {
@@ -54,6 +55,27 @@ TEST(MatchJourney, AloneAPlayerRacesTheBotWithOrWithoutTheService) {
     game.Run("until gone PanelGame 3.1\n wait 3.9");
     EXPECT_EQ(game.Where("Ann").z, -25);
     game.Run("wait 1\n warp 1272\n until visible Result");
+}
+
+TEST(MatchJourney, EachSceneHasItsOwnTuneAloneHoweverItIsReached) {
+    const TempDir folder;
+    TestServer server(kNoTutorials);
+    DrivenGame game(folder / "ann", On(server));
+    ReachMenu(game, "Ann");
+    const auto tunes = [&](std::string_view commands) {
+        game.Run(commands);
+        std::string heard;
+        for (const auto line : std::views::split(game.Run("sounds"), '\n')) {
+            if (const std::string_view clip(line.begin(), line.end()); clip.starts_with("music/")) {
+                heard += std::string(clip) + " ";
+            }
+        }
+        return heard;
+    };
+    EXPECT_EQ(tunes("wait 1.5"), "music/menu ");
+    EXPECT_EQ(tunes("match Game friend A1\n wait 1"), "music/match_up ");
+    EXPECT_EQ(tunes("tap CancelButton\n until scene Main 1\n wait 0.5"), "music/menu ") << "after giving up a match";
+    EXPECT_EQ(tunes("match Game daily\n until scene Game 6\n wait 2"), "music/race ");
 }
 
 /// Two games in the menu. Ann enters the room first, and so is its master; Bob plays over a line of the test's own.
