@@ -80,6 +80,11 @@ void MainUIScript::DailyGift() {
 }
 
 void MainUIScript::NextGiftAfterTakeGift() {
+    // A missed day claimed by video leaves the period as it was, and today's gift still to take.
+    if (OpenLockGift() == DailyStatus::Open) {
+        ShowGiftLook(true, *EnableDailyGift);
+        return;
+    }
     ShowGiftLook(false, *DisplayDailyGift);
     DailyGiftText->SetText(TimeLeft(UntilNextGift()).HoursMinutes());
 }

@@ -143,7 +143,7 @@ public:
     void DailyGiftStatus();
     /// The gift button's action.
     void DailyGift();
-    /// Shows the time until the next gift.
+    /// Shows the time until the next gift, or that one is there to take.
     void NextGiftAfterTakeGift();
 
     // No button of the menu has these.

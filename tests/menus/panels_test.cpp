@@ -1,3 +1,4 @@
+#include "backend/ads_manager.h"
 #include "core/panels/message_ui.h"
 #include "game_support/game_fixture.h"
 #include "menus/daily/gift_calendar.h"
@@ -145,6 +146,19 @@ TEST_F(MenuPanels, AGiftIsTakenOnceAndKeepsThePeriodsPhase) {
     EXPECT_EQ(Me().Gold, Data().IGD.Gift.DailyGift[2].Value);
     EXPECT_TRUE(MainUIScript::instance->MessageBox->IsShown());
     EXPECT_EQ(MainUIScript::instance->DailyGiftText->GetText(), "18H:0M");
+}
+
+TEST_F(MenuPanels, AMissedDayClaimedByVideoLeavesTodaysGiftOpen) {
+    StoreGift("0", Ago(60h));
+    AdsManager::instance->IniAds();
+    ASSERT_EQ(Calendar(), "0 xmT....");
+    StepSeconds(4);
+    DailyGiftUIScript::instance->ListDaily.at(1)->AdsGiftButton->clicked.Raise();
+    ASSERT_TRUE(StepUntil([] { return DailyGiftUIScript::CheckingAdsDay(1) == 1; }));
+    const MainUIScript& menu = *MainUIScript::instance;
+    EXPECT_TRUE(menu.DailyGiftNow->IsActive());
+    EXPECT_FALSE(menu.DailyGiftNext->IsActive()) << menu.DailyGiftText->GetText();
+    EXPECT_EQ(Calendar(), "0 xxT....");
 }
 
 TEST_F(MenuPanels, ANewPeriodLengthBeginsANewCycleAndABadOneIsADay) {
