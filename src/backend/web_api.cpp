@@ -111,7 +111,8 @@ void KovatrimAPIServer::OnFriendsReply(const std::string& reply) {
         SystemFriendScript::instance->ShowInvitation();
     }
     if (HeaderUI::instance) {
-        HeaderUI::instance->ShowBadge(static_cast<int>(FriendSubServer.listfriend.size()));
+        // The count that the top bar's own refresh shows: requests alone, not the refusals passed back.
+        HeaderUI::instance->ShowBadge(HeaderUI::CountInvitation());
     }
 }
 
