@@ -4,6 +4,9 @@
 #include "platform/base/colour.h"
 #include "platform/scene/component.h"
 
+#include <functional>
+#include <string>
+
 namespace strivane {
 
 namespace ui {
@@ -86,7 +89,14 @@ public:
     /// Says that a challenged friend has refused.
     Handle<Object> Notifi;
 
-    /// Ask about a live challenge, and about the one that the friends document has at index `i`.
+    /// Whom the challenge box is asking, and how to refuse them.
+    struct AskedChallenge {
+        std::string sender;
+        std::function<void()> refuse;
+    };
+
+    /// Ask about a live challenge, and about the one that the friends document has at index `i`. A challenge from
+    /// another friend that the box is asking about is refused, so that its sender does not wait for nothing.
     void MessageMainChallenge(const KovatrimFriend::Challengefriend& challenge);
     void MessageMainChallenge(const KovatrimFriend::Challengefriend& challenge, int i);
     void FriendRejectRequiest();
@@ -186,6 +196,8 @@ private:
     static void WhenIsTutorialEnabled();
     static bool HasInGameUITurotial();
     void SetUpUITutorial();
+
+    AskedChallenge _asked;
 };
 
 /// The button of the endless run, which is in the city that was chosen last.

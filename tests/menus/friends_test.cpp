@@ -17,6 +17,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "support/eventually.h"
+#include "wire/presence.h"
 
 #include <gmock/gmock.h>
 
@@ -101,6 +102,48 @@ TEST_F(Friends, EachChallengeIsRefusedTenSecondsAfterItAppears) {
         EXPECT_FALSE(Box().IsShown());
     }
     EXPECT_EQ(World::SceneName(), "Main");
+}
+
+TEST_F(Friends, AChallengeThatAnotherFriendsTakesThePlaceOfIsRefused) {
+    ScriptedServer server;
+    BackEnd::Get().ResumeLogin({.PresencePort = server.port});
+    DataInitialize::Get().SettingGame.URLSceneServer = "http://127.0.0.1/bundles/";
+    Presence().Login("");
+    server.Accept();
+    server.Expect("\5Login\2F0\2Id\2Me\11A1_B2_C3_"sv);
+    server.Send("\11\0\0\0"sv);
+    ASSERT_TRUE(Eventually([] { return !Presence().TavrinView.IdCastomer().empty(); }));
+    const auto refusal = [](std::string sender) {
+        const std::vector<std::string> words{"Reject", "Subway"};
+        return wire::presence::Encode(wire::presence::Send{std::stoi(Presence().TavrinView.IdCastomer()),
+                                                           std::move(sender), wire::presence::Send::kByPlayer,
+                                                           wire::presence::JoinWords(words)});
+    };
+
+    Hear("A1", {"Challenge", "Subway"});
+    Hear("A1", {"Challenge", "Subway"});
+    Hear("B2", {"Challenge", "Subway"});
+    server.Expect(refusal("A1"));
+    Box().ButtonCancle->clicked.Raise();
+    Hear("C3", {"Challenge", "Subway"});
+    Hear("A1", {"Challenge", "Subway"});
+    server.Expect(refusal("B2"));
+    server.Expect(refusal("C3"));
+    EXPECT_EQ(Box().TitleText->GetText(), LiteralText("Ada"));
+}
+
+TEST_F(Friends, ASubwayChallengeThatCannotBeSentKeepsNobodyWaiting) {
+    ASSERT_FALSE(Presence().TavrinView.IsOnline);
+    Api().SelectedFriend = {.Id = "F0_A1", .PlayFapIdSender = "A1"};
+    Game().GameMode = Enums::GameMode::Friend;
+    Panel().Show();
+    Panel().InGame->Show();
+    Step();
+    ASSERT_TRUE(Panel().InGame->GetObject().IsActive());
+    Panel().InGame->GetObject().Require<SelectCityModeScript>().BaseButton->clicked.Raise();
+    Step();
+    EXPECT_FALSE(Panel().InGame->IsShown());
+    EXPECT_FALSE(Game().LoadingImage->IsActive());
 }
 
 TEST_F(Friends, AChallengeToACityThatIsNotInstalledIsRefusedUnasked) {

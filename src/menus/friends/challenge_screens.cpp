@@ -18,10 +18,8 @@ void SelectCityModeScript::OnEnabled() {
 
 void SelectCityModeScript::OnStart() {
     IstanbulButton->clicked.Add(this, [this] { Choose(kIstanbulWord, kIstanbulLaneDistance); });
-    BaseButton->clicked.Add(this, [this] {
-        Choose(kSubwayWord, kSubwayLaneDistance);
-        GameManager::instance->WaitingPanel(true);
-    });
+    // The wait for an answer is put up only once the challenge is sent, which it is not while presence is offline.
+    BaseButton->clicked.Add(this, [this] { Choose(kSubwayWord, kSubwayLaneDistance); });
     CloseButton->clicked.Add(this, [this] { Hide(); });
 }
 

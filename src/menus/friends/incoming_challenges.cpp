@@ -41,11 +41,19 @@ Challengefriend MatchOf(Challengefriend challenge) {
     return challenge;
 }
 
-void Ask(Owner owner, MessageUI& box, const Challengefriend& challenge, SendAnswer send) {
+void Ask(Owner owner, MessageUI& box, const Challengefriend& challenge, SendAnswer send,
+         MainUIScript::AskedChallenge* asked = nullptr) {
     // Without the second city's bundle the two would race on different maps.
     if (challenge.InGame == kIstanbulWord && !KovatrimAPIServer::HasIstanbul()) {
         send(challenge, Order::Reject);
         return;
+    }
+    if (asked != nullptr) {
+        // The same friend's newer challenge stands in for the older one, which its sender no longer waits for.
+        if (box.GetObject().IsActiveSelf() && asked->refuse && asked->sender != challenge.PlayFapIdSender) {
+            asked->refuse();
+        }
+        *asked = {challenge.PlayFapIdSender, [challenge, send] { send(challenge, Order::Reject); }};
     }
     const auto accept = [challenge, send] {
         send(challenge, Order::Accept);
@@ -77,11 +85,11 @@ Task ShowBriefly(Handle<Object> notice) {
 } // namespace
 
 void MainUIScript::MessageMainChallenge(const Challengefriend& challenge) {
-    Ask(this, *MessageUIChallenge, challenge, AnswerLive);
+    Ask(this, *MessageUIChallenge, challenge, AnswerLive, &_asked);
 }
 
 void MainUIScript::MessageMainChallenge(const Challengefriend& challenge, int /*i*/) {
-    Ask(this, *MessageUIChallenge, challenge, AnswerStored);
+    Ask(this, *MessageUIChallenge, challenge, AnswerStored, &_asked);
 }
 
 void MainUIScript::FriendRejectRequiest() {
