@@ -26,7 +26,10 @@ constexpr std::chrono::milliseconds kUseCheckInterval{50};
 /// The accounts as presence and the match rooms see them, on a connection of their thread's own.
 class LiveAccounts : public PresenceAccounts {
 public:
-    LiveAccounts(const std::filesystem::path& file, ServerClock clock) : _database(file), _accounts(_database, clock) {}
+    LiveAccounts(const std::filesystem::path& file, ServerClock clock, const Config& config)
+        : _database(file),
+          _accounts(_database, clock),
+          _inbox(_database, _accounts, clock, config.challengeLife, config.requestLife) {}
 
     std::optional<Profile> Vouch(const std::string& playerId, const std::string& address) override {
         if (!_accounts.HoldsTicketAt(playerId, address)) {
@@ -47,9 +50,21 @@ public:
         return MatchServer::Player{caller->player, _accounts.Require(caller->player).DisplayName};
     }
 
+    /// Friends are those who each list the other.
+    bool Acquainted(const std::string& player, const std::string& other) {
+        try {
+            return (_accounts.Lists(player, other) && _accounts.Lists(other, player)) ||
+                   _inbox.Challenged(player, other);
+        } catch (const std::runtime_error&) {
+            // The accounts could not be read. That costs this room, not the server.
+            return false;
+        }
+    }
+
 private:
     Database _database;
     Accounts _accounts;
+    FriendInbox _inbox;
 };
 
 asio::ip::address_v4 ReadAddress(const std::string& text) {
@@ -104,7 +119,7 @@ void Run(const Options& options) {
     }
     RaiseFileLimit();
     Database database(options.dataFolder / kDatabaseFile);
-    LiveAccounts accounts(options.dataFolder / kDatabaseFile, clock);
+    LiveAccounts accounts(options.dataFolder / kDatabaseFile, clock, config);
 
     // Two threads, so that no race ever waits for the disk.
     asio::io_context live(1);
@@ -118,7 +133,8 @@ void Run(const Options& options) {
     });
     MatchServer matches = Listen("matches", address, options.matchPort, [&] {
         return MatchServer(live, address, options.matchPort, config.perAddress.matchConnections,
-                           std::bind_front(&LiveAccounts::PlayerOf, &accounts));
+                           std::bind_front(&LiveAccounts::PlayerOf, &accounts),
+                           std::bind_front(&LiveAccounts::Acquainted, &accounts));
     });
     const auto setFriend = [&](const std::string& player, const std::string& other, bool listed) {
         asio::post(live, [&presence, player, other, listed] { presence.SetFriend(player, other, listed); });

@@ -3,6 +3,8 @@
 #include <enet/enet.h>
 #include <fcntl.h>
 
+#include <cstddef>
+#include <cstring>
 #include <system_error>
 
 namespace strivane::wire::match {
@@ -34,6 +36,84 @@ DisconnectCause CauseOf(enet_uint32 data) {
     return NameOf(cause).empty() ? DisconnectCause::ConnectionLost : cause;
 }
 
+/// The length of the message that a command carries or begins, and the bytes of it that follow the command.
+std::pair<std::size_t, std::size_t> MessageLength(const ENetProtocol& command) {
+    const auto whole = [](enet_uint16 length) {
+        return std::pair<std::size_t, std::size_t>(ENET_NET_TO_HOST_16(length), ENET_NET_TO_HOST_16(length));
+    };
+    switch (command.header.command & ENET_PROTOCOL_COMMAND_MASK) {
+    case ENET_PROTOCOL_COMMAND_SEND_RELIABLE:
+        return whole(command.sendReliable.dataLength);
+    case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE:
+        return whole(command.sendUnreliable.dataLength);
+    case ENET_PROTOCOL_COMMAND_SEND_UNSEQUENCED:
+        return whole(command.sendUnsequenced.dataLength);
+    case ENET_PROTOCOL_COMMAND_SEND_FRAGMENT:
+    case ENET_PROTOCOL_COMMAND_SEND_UNRELIABLE_FRAGMENT:
+        return {ENET_NET_TO_HOST_32(command.sendFragment.totalLength),
+                ENET_NET_TO_HOST_16(command.sendFragment.dataLength)};
+    default:
+        return {0, 0};
+    }
+}
+
+/// The connected peer that sent the datagram just received, by the same tests as ENet's own; else null.
+ENetPeer* SenderOf(ENetHost* host, enet_uint16 peerField) {
+    const enet_uint16 id = peerField & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
+    if (id >= host->peerCount) {
+        return nullptr;
+    }
+    ENetPeer* peer = &host->peers[id];
+    const auto session =
+        static_cast<enet_uint8>((peerField & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT);
+    const bool connected = peer->state == ENET_PEER_STATE_CONNECTED || peer->state == ENET_PEER_STATE_DISCONNECT_LATER;
+    const bool fromIt =
+        host->receivedAddress.host == peer->address.host && host->receivedAddress.port == peer->address.port;
+    const bool sameSession =
+        peer->outgoingPeerID >= ENET_PROTOCOL_MAXIMUM_PEER_ID || session == peer->incomingSessionID;
+    return connected && fromIt && sameSession ? peer : nullptr;
+}
+
+/// ENet refuses a message above the host's limit without acknowledging it, so that the sender resends it for ever and
+/// nothing after it on that channel is delivered. Seen here first, such a message ends its connection as a bad one,
+/// whether it comes whole or in pieces; the listener hears of that as of any other end.
+int EndOversizedSenders(ENetHost* host, ENetEvent* event) {
+    const enet_uint8* const data = host->receivedData;
+    const std::size_t length = host->receivedDataLength;
+    constexpr std::size_t kShortHeader = offsetof(ENetProtocolHeader, sentTime);
+    if (event == nullptr || length < kShortHeader || host->checksum != nullptr) {
+        return 0;
+    }
+    ENetProtocolHeader header{};
+    std::memcpy(&header, data, kShortHeader);
+    const enet_uint16 peerField = ENET_NET_TO_HOST_16(header.peerID);
+    ENetPeer* const peer = SenderOf(host, peerField);
+    // A compressed datagram is dropped by ENet, as no compressor is set.
+    if (peer == nullptr || (peerField & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) {
+        return 0;
+    }
+    std::size_t at = (peerField & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader) : kShortHeader;
+    while (at + sizeof(ENetProtocolCommandHeader) <= length) {
+        const enet_uint8 kind = data[at] & ENET_PROTOCOL_COMMAND_MASK;
+        const std::size_t size = kind < ENET_PROTOCOL_COMMAND_COUNT ? enet_protocol_command_size(kind) : 0;
+        if (size == 0 || at + size > length) {
+            break;
+        }
+        ENetProtocol command{};
+        std::memcpy(&command, data + at, size);
+        const auto [message, carried] = MessageLength(command);
+        if (message > host->maximumPacketSize) {
+            enet_peer_disconnect_now(peer, static_cast<enet_uint32>(DisconnectCause::BadMessage));
+            *event = {.type = ENET_EVENT_TYPE_DISCONNECT,
+                      .peer = peer,
+                      .data = static_cast<enet_uint32>(DisconnectCause::BadMessage)};
+            return 1;
+        }
+        at += size + carried;
+    }
+    return 0;
+}
+
 } // namespace
 
 void Host::Destroy::operator()(ENetHost* host) const {
@@ -50,6 +130,7 @@ Host::Host(const Endpoint* endpoint, std::size_t capacity) {
     fcntl(Socket(), F_SETFD, FD_CLOEXEC);
     _host->maximumPacketSize = kMaxMessageBytes;
     _host->maximumWaitingData = kMaxWaitingBytes;
+    _host->intercept = EndOversizedSenders;
 }
 
 Host Host::Listen(Endpoint endpoint, std::size_t capacity, std::size_t perAddress) {

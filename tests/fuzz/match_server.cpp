@@ -1,7 +1,7 @@
 // What the match server reads from its players, and what its rooms make of it. The input is a stream of packets, each
 // after a byte that names one of four peers and two that give its length, lowest first. A peer is let in by a greeting
-// whose ticket is a player's id, and dropped for anything the server refuses, as the server does. Everything that the
-// rooms send must be a message that the game reads.
+// whose ticket is a player's id, and dropped for anything the server refuses, as the server does. Two players are
+// friends when their ids begin alike. Everything that the rooms send must be a message that the game reads.
 
 #include "server/match/rooms.h"
 
@@ -32,7 +32,8 @@ void Check(server::Rooms::PeerId peer, const Packet& packet) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    server::Rooms rooms(Check);
+    server::Rooms rooms(
+        Check, [](const std::string& player, const std::string& other) { return player.front() == other.front(); });
     std::array<bool, kPeers> admitted{};
     const auto drop = [&](server::Rooms::PeerId peer) {
         rooms.Remove(peer);

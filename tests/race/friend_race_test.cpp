@@ -36,9 +36,13 @@ protected:
                             });
         Await([&] { return network.IsInLobby(); });
         ada = isMaster ? &InLobby("Ada") : &Hosting("Ada");
-        network.JoinOrCreateRoom(isMaster ? myId : ada->RoomName(), OpenRoom(kSubway));
-        Await([&] { return network.IsInRoom(); });
-        ada->JoinOrCreateRoom(network.RoomName(), {});
+        if (isMaster) {
+            network.JoinOrCreateRoom(myId, OpenRoom(kSubway));
+            Await([&] { return network.IsInRoom(); });
+            ada->JoinRandomRoom({kSubway});
+        } else {
+            network.JoinRandomRoom({kSubway});
+        }
         Await([&] { return network.PlayerCount() == 2 && ada->PlayerCount() == 2; });
 
         mine = {network.LocalPlayer()->actor, 1, 0};

@@ -87,7 +87,7 @@ TEST(Names, EveryoneIsShownTheAccountsOwnNameWithoutWhatItHides) {
     adasPhone.JoinOrCreateRoom(ada.id, OpenRoom(kSubway, 3));
     EXPECT_EQ(adasPhone.Next(), "joined as 1 of 1");
     for (Phone* visitor : {&cemsPhone, &namelessPhone}) {
-        visitor->JoinOrCreateRoom(ada.id, {});
+        visitor->JoinRandomRoom({kSubway});
         EXPECT_THAT(visitor->Next(), testing::StartsWith("joined"));
     }
     EXPECT_EQ(adasPhone.Next(), "Cem entered");

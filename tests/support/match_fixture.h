@@ -88,11 +88,12 @@ protected:
         return phone;
     }
 
-    /// A new player's phone, in the room of `host`.
-    Phone& Visiting(Phone& host, const std::string& nickname) {
+    /// A new player's phone, in the room of `host`, which it finds as anyone else does: by the random search.
+    Phone& Visiting(Phone& host, const std::string& nickname, const RoomProperty& mode = kSubway) {
         Phone& phone = InLobby(nickname);
-        phone.JoinOrCreateRoom(host.RoomName(), {});
+        phone.JoinRandomRoom({mode});
         EXPECT_THAT(phone.Next(), testing::StartsWith("joined"));
+        EXPECT_EQ(phone.RoomName(), host.RoomName());
         EXPECT_EQ(host.Next(), nickname + " entered");
         return phone;
     }

@@ -9,15 +9,19 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 
 #include <csignal>
+#include <memory>
 #include <utility>
 
 namespace strivane::test {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr int kBusyMilliseconds = 5000;
 
 std::string Program() {
     return ProgramFolder() / "strivane-server";
@@ -156,6 +160,23 @@ void TestServer::AddFriend(const TestPlayer& player, const std::string& friendId
 
 void TestServer::RemoveFriend(const TestPlayer& player, const std::string& friendId) const {
     AskAs(*this, player, RemoveFriendRequest{friendId});
+}
+
+void TestServer::Befriend(const std::string& player, const std::string& other) const {
+    const std::string file = (DataFolder() / "strivane.db").string();
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK) << file;
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(database, sqlite3_close);
+    // The server may be writing at the same moment.
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(database, "INSERT OR IGNORE INTO friends VALUES (?1, ?2), (?2, ?1)", -1, &insert, nullptr),
+        SQLITE_OK);
+    sqlite3_bind_text(insert, 1, player.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(insert, 2, other.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(database);
+    sqlite3_finalize(insert);
 }
 
 int TestServer::SetData(const std::string& player, const std::string& key, const std::string& value) const {

@@ -87,6 +87,8 @@ public:
     TestPlayer NewPlayer(const std::string& name = "") const;
     void AddFriend(const TestPlayer& player, const std::string& friendId) const;
     void RemoveFriend(const TestPlayer& player, const std::string& friendId) const;
+    /// Lists each as the other's friend, as their games would have: for players whose tickets the test does not hold.
+    void Befriend(const std::string& player, const std::string& other) const;
     /// Runs `strivane-server set-data`; its exit status.
     int SetData(const std::string& player, const std::string& key, const std::string& value) const;
     /// Writes a display name into the database as it stands, as an earlier server may have taken it.

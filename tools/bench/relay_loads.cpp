@@ -88,8 +88,13 @@ RaceLoad::RaceLoad(std::span<const LoginResult> players) {
             ->Connect({kLoopback, static_cast<std::uint16_t>(player.MatchPort), player.Ticket}, "v1", "Racer");
     }
     Await([](const MatchClient& racer) { return racer.IsInLobby(); });
-    for (std::size_t i = 0; i < players.size(); ++i) {
-        _racers[i]->JoinOrCreateRoom(players[i & ~1UL].PlayerId + "_" + players[i | 1].PlayerId, {});
+    // As in online races: one of each pair waits in a room of their own, which the other finds by the random search.
+    for (std::size_t i = 0; i < players.size(); i += 2) {
+        _racers[i]->JoinOrCreateRoom(players[i].PlayerId, {});
+    }
+    Await([](const MatchClient& racer) { return racer.IsInRoom() || racer.IsInLobby(); });
+    for (std::size_t i = 1; i < players.size(); i += 2) {
+        _racers[i]->JoinRandomRoom({});
     }
     Await([](const MatchClient& racer) { return racer.PlayerCount() == 2; });
 }

@@ -20,12 +20,12 @@ constexpr double kMessageBurst = 500;
 } // namespace
 
 MatchServer::MatchServer(boost::asio::io_context& context, boost::asio::ip::address_v4 address, std::uint16_t port,
-                         std::size_t perAddress, TicketCheck checkTicket)
+                         std::size_t perAddress, TicketCheck checkTicket, Rooms::Acquainted acquainted)
     : _host(Host::Listen({htonl(address.to_uint()), port}, kMaxConnections, perAddress)),
       _socket(context, _host.Socket()),
       _tick(context),
       _checkTicket(std::move(checkTicket)),
-      _rooms([this](Peer peer, const Packet& packet) { _host.Send(peer, packet); }) {
+      _rooms([this](Peer peer, const Packet& packet) { _host.Send(peer, packet); }, std::move(acquainted)) {
     _listener.connected = [this](Peer peer) {
         // ENet can give a slot out again without having reported the end of its last connection.
         Forget(peer);

@@ -26,7 +26,7 @@ public:
     /// One address holds at most `perAddress` connections at once. Throws std::system_error when the port cannot be
     /// had.
     MatchServer(boost::asio::io_context& context, boost::asio::ip::address_v4 address, std::uint16_t port,
-                std::size_t perAddress, TicketCheck checkTicket);
+                std::size_t perAddress, TicketCheck checkTicket, Rooms::Acquainted acquainted);
     ~MatchServer();
 
     std::uint16_t Port() const { return _host.Port(); }

@@ -16,12 +16,6 @@ bool IsFriendRoom(std::string_view name) {
     return name.find('_') != std::string_view::npos;
 }
 
-/// Whether the name is the player's own, or one half of a friend room's.
-bool IsNamedAfter(std::string_view name, std::string_view playerId) {
-    const std::size_t joint = name.find('_');
-    return name.substr(0, joint) == playerId || (joint != std::string_view::npos && name.substr(joint + 1) == playerId);
-}
-
 bool Matches(const RoomOptions& options, const std::vector<Property>& filter) {
     return std::ranges::all_of(filter, [&](const Property& wanted) {
         return std::ranges::count(options.lobbyProperties, wanted.key) > 0 &&
@@ -75,24 +69,27 @@ bool Rooms::On(Member& member, JoinOrCreate& request) {
     }
     const auto failedSearch = member.failedSearch;
     Unseat(member);
+    // Anyone else reaches a room only by the random search, while its master keeps it open and visible.
+    if (!IsFor(member, request.name)) {
+        Tell(member, JoinFailed{request.request, JoinError::NotAllowed});
+        return true;
+    }
 
     // Two players who search at the same moment both find nothing, and would each wait alone in a room of their own.
     const bool waitsForAnyone = failedSearch && request.options.visible && request.name == member.playerId;
     Room* room = waitsForAnyone ? FindRandom(member, *failedSearch) : nullptr;
-    room = room != nullptr ? room : FindNamed(member, request.name);
-
-    const bool ownName = IsNamedAfter(request.name, member.playerId);
-    if (room != nullptr && !room->open && ownName) {
-        // The last opponent may linger in the last race's room, which must not stand in the way of the next.
-        std::exchange(room, nullptr)->name.clear();
+    if (room == nullptr) {
+        room = FindNamed(member, request.name);
+        if (room != nullptr && !room->open) {
+            // The last opponent may linger in the last race's room, which must not stand in the way of the next.
+            std::exchange(room, nullptr)->name.clear();
+        }
     }
 
-    if (!ownName && (room == nullptr || IsFriendRoom(request.name))) {
-        Tell(member, JoinFailed{request.request, JoinError::NotAllowed});
-    } else if (room == nullptr) {
+    if (room == nullptr) {
         Seat(member, _rooms.emplace_back(Room{member.version, request.name, request.options}), request.request);
-    } else if (!room->open || room->members.size() >= room->options.maxPlayers) {
-        Tell(member, JoinFailed{request.request, room->open ? JoinError::Full : JoinError::Closed});
+    } else if (room->members.size() >= room->options.maxPlayers) {
+        Tell(member, JoinFailed{request.request, JoinError::Full});
     } else {
         Seat(member, *room, request.request);
     }
@@ -142,6 +139,11 @@ bool Rooms::Relay(Member& member, const State&, const Packet& packet) {
 }
 
 bool Rooms::Relay(Member& member, const Access& access, const Packet& packet) {
+    // Only the master decides who may still come. A guest's client says the same when a race begins, a moment after
+    // the master, so its word is ignored rather than taken for a fault.
+    if (member.room->members.front() != &member) {
+        return true;
+    }
     // A room that has given its name up stays closed: nothing tells any longer whom it was for.
     member.room->open = access.open && !member.room->name.empty();
     member.room->options.visible = access.visible;
@@ -169,6 +171,21 @@ Rooms::Room* Rooms::FindNamed(const Member& member, const std::string& name) {
     const auto found = std::ranges::find_if(
         _rooms, [&](const Room& room) { return room.name == name && room.version == member.version; });
     return found != _rooms.end() ? &*found : nullptr;
+}
+
+bool Rooms::IsFor(const Member& member, const std::string& name) const {
+    if (name == member.playerId) {
+        return true;
+    }
+    const std::size_t joint = name.find('_');
+    if (joint == std::string::npos) {
+        return false;
+    }
+    const std::string first = name.substr(0, joint);
+    const std::string second = name.substr(joint + 1);
+    const std::string& other = first == member.playerId ? second : first;
+    return (first == member.playerId || second == member.playerId) && !other.empty() && other != member.playerId &&
+           _acquainted(member.playerId, other);
 }
 
 void Rooms::Seat(Member& member, Room& room, std::uint32_t request) {

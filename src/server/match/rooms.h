@@ -14,8 +14,10 @@ class Rooms {
 public:
     using PeerId = std::size_t;
     using Deliver = std::function<void(PeerId, const wire::match::Packet&)>;
+    /// Whether two players may meet in a friend room: they are friends, or a challenge waits between them.
+    using Acquainted = std::function<bool(const std::string& player, const std::string& other)>;
 
-    explicit Rooms(Deliver deliver) : _deliver(std::move(deliver)) {}
+    Rooms(Deliver deliver, Acquainted acquainted) : _deliver(std::move(deliver)), _acquainted(std::move(acquainted)) {}
 
     /// Lets a peer, whose ticket has shown it to be this player, into the lobby.
     void Admit(PeerId peer, std::string playerId, const wire::match::Hello& hello);
@@ -73,12 +75,15 @@ private:
 
     Room* FindRandom(const Member& member, const std::vector<wire::match::Property>& filter);
     Room* FindNamed(const Member& member, const std::string& name);
+    /// Whether a room of that name is for this player: their own, or a friend room of them and a friend.
+    bool IsFor(const Member& member, const std::string& name) const;
     void Seat(Member& member, Room& room, std::uint32_t request);
     void Unseat(Member& member);
     void Tell(const Member& member, const wire::match::ServerMessage& message);
     void TellOthers(const Member& member, const wire::match::Packet& packet);
 
     Deliver _deliver;
+    Acquainted _acquainted;
     std::map<PeerId, Member> _members;
     std::map<std::string, PeerId> _peersByPlayer;
     /// Oldest first.

@@ -53,6 +53,14 @@ KovatrimFriend::APIFriend FriendInbox::Read(const std::string& player) {
     return inbox;
 }
 
+bool FriendInbox::Challenged(const std::string& player, const std::string& other) {
+    return _database
+        .Row<>("SELECT 1 FROM challenges WHERE sent > ?3 AND"
+               " ((receiver = ?1 AND sender = ?2) OR (receiver = ?2 AND sender = ?1))",
+               player, other, _clock.Stamp(-_challengeLife))
+        .has_value();
+}
+
 std::string FriendInbox::Carry(Order order, const std::string& player, const std::string& other,
                                const std::string& city) {
     if (order == Order::None || order == Order::Receive || order == Order::ReceiveAtStart) {

@@ -18,6 +18,8 @@ public:
           _requestLife(requestLife) {}
 
     KovatrimFriend::APIFriend Read(const std::string& player);
+    /// Whether a challenge, or the answer to one, waits between the two, whichever sent it.
+    bool Challenged(const std::string& player, const std::string& other);
 
     /// Carries out an order of `player` about `other`, and gives the reply: a word, or the document as JSON.
     std::string Carry(Enums::FriendAndChallenge order, const std::string& player, const std::string& other,

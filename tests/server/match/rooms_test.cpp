@@ -1,5 +1,6 @@
 #include "platform/net/match_connection.h"
 #include "support/match_fixture.h"
+#include "support/raw_match_peer.h"
 
 namespace strivane::test {
 namespace {
@@ -25,8 +26,6 @@ TEST_F(MatchRooms, ARandomJoinNeedsAnOpenVisibleRoomOfTheSameModeAndVersion) {
     Phone& bea = InLobby("Bea");
     bea.JoinRandomRoom({kSubway});
     EXPECT_EQ(bea.Next(), "no match");
-    bea.JoinOrCreateRoom(closed.player.id, {});
-    EXPECT_EQ(bea.Next(), "failed Closed");
 
     Phone& ada = Hosting("Ada");
     Phone& newer = InLobby("Newer", "v2");
@@ -39,10 +38,6 @@ TEST_F(MatchRooms, ARandomJoinNeedsAnOpenVisibleRoomOfTheSameModeAndVersion) {
     EXPECT_EQ(bea.OtherPlayer()->nickname, "Ada");
     EXPECT_TRUE(ada.IsMasterClient());
     EXPECT_FALSE(bea.IsMasterClient());
-
-    Phone& late = InLobby("Late");
-    late.JoinOrCreateRoom(ada.player.id, {});
-    EXPECT_EQ(late.Next(), "failed Full");
 }
 
 TEST_F(MatchRooms, TwoWhoSearchAtTheSameMomentStillMeet) {
@@ -58,25 +53,117 @@ TEST_F(MatchRooms, TwoWhoSearchAtTheSameMomentStillMeet) {
     EXPECT_EQ(bea.Next(), "joined as 2 of 2");
 }
 
-TEST_F(MatchRooms, AFriendRoomAdmitsOnlyItsTwoPlayers) {
+/// A player on another address, with a client of their own.
+struct Intruder {
+    /// The nickname is also the account's name, which the others are shown.
+    Intruder(const TestServer& server, const std::string& nickname)
+        : player(server.NewPlayer(nickname)), peer("127.0.0.2", server.MatchPort()) {
+        peer.Greet(player.ticket, nickname);
+    }
+
+    std::string TryToEnter(const std::string& name) {
+        peer.Send(JoinOrCreate{1, name, OpenRoom(kSubway)});
+        return peer.NextAnswer();
+    }
+
+    std::string Search() {
+        peer.Send(JoinRandom{2, {kSubway}});
+        return peer.NextAnswer();
+    }
+
+    TestPlayer player;
+    RawMatchPeer peer;
+};
+
+TEST_F(MatchRooms, ByNameARoomIsEnteredOnlyByThePlayersItIsNamedAfter) {
     Phone& ada = InLobby("Ada");
     Phone& bea = InLobby("Bea");
-    Phone& eve = InLobby("Eve");
-    const std::string name = ada.player.id + "_" + bea.player.id;
-
-    for (const std::string& squatted : {name, ada.player.id}) {
-        eve.JoinOrCreateRoom(squatted, {});
-        EXPECT_EQ(eve.Next(), "failed NotAllowed");
-    }
-    bea.JoinOrCreateRoom(name, OpenRoom(kSubway));
+    server.Befriend(ada.player.id, bea.player.id);
+    const std::string friends = ada.player.id + "_" + bea.player.id;
+    RoomOptions hidden = OpenRoom(kSubway);
+    hidden.visible = false;
+    Phone& cem = Hosting("Cem");
+    const Phone& dan = Hosting("Dan", hidden);
+    bea.JoinOrCreateRoom(friends, hidden);
     EXPECT_EQ(bea.Next(), "joined as 1 of 1");
-    eve.JoinOrCreateRoom(name, {});
-    EXPECT_EQ(eve.Next(), "failed NotAllowed");
-    eve.JoinRandomRoom({kSubway});
-    EXPECT_EQ(eve.Next(), "no match");
 
-    ada.JoinOrCreateRoom(name, {});
+    Intruder eve(server, "Eve");
+    // Eve names Ada as a friend, but Ada does not name her.
+    server.AddFriend(eve.player, ada.player.id);
+    const std::string& eveId = eve.player.id;
+    for (const std::string& name :
+         {cem.player.id, dan.player.id, friends, bea.player.id + "_" + ada.player.id, eveId + "_" + ada.player.id,
+          ada.player.id + "_" + eveId, eveId + "_", "_" + eveId, eveId + "_" + eveId}) {
+        EXPECT_EQ(eve.TryToEnter(name), "failed NotAllowed") << name;
+    }
+    EXPECT_EQ(eve.Search(), "joined " + cem.player.id) << "only the room that is open and visible is found";
+    EXPECT_EQ(cem.Next(), "Eve entered");
+
+    ada.JoinOrCreateRoom(friends, {});
     EXPECT_EQ(ada.Next(), "joined as 2 of 2");
+    EXPECT_EQ(bea.Next(), "Ada entered");
+}
+
+TEST_F(MatchRooms, AFriendRoomIsForTwoWhoAreFriendsOrHaveAChallengeBetweenThem) {
+    Phone& ada = InLobby("Ada");
+    Phone& bea = InLobby("Bea");
+    const std::string room = ada.player.id + "_" + bea.player.id;
+    bea.JoinOrCreateRoom(room, {});
+    EXPECT_EQ(bea.Next(), "failed NotAllowed");
+
+    server.AddFriend(ada.player, bea.player.id);
+    server.AddFriend(bea.player, ada.player.id);
+    TestClient challenger(server.Url());
+    challenger.backEnd.ResumeLogin({ada.player.id, ada.player.ticket});
+    const Form challenge{
+        {"PlayFapId", ada.player.id}, {"PlayFapIdSender", bea.player.id}, {"Order", "Challenge"}, {"InGame", "Game"}};
+    ASSERT_EQ(challenger.Post("/Friends.aspx", challenge).text, "Sccessfull");
+    // No longer friends, the two may still race the challenge.
+    server.RemoveFriend(ada.player, bea.player.id);
+
+    bea.JoinOrCreateRoom(room, {});
+    EXPECT_EQ(bea.Next(), "joined as 1 of 1");
+    ada.JoinOrCreateRoom(room, {});
+    EXPECT_EQ(ada.Next(), "joined as 2 of 2");
+}
+
+TEST_F(MatchRooms, OnlyTheMasterOpensClosesOrHidesTheRoom) {
+    Phone& ada = Hosting("Ada", OpenRoom(kSubway, 4));
+    Intruder eve(server, "Eve");
+    EXPECT_EQ(eve.Search(), "joined " + ada.player.id);
+    EXPECT_EQ(ada.Next(), "Eve entered");
+    eve.peer.Send(Access{.open = false, .visible = false});
+    eve.peer.Send(Call{.target = RpcTarget::Others, .name = "After"});
+    EXPECT_EQ(ada.Next(), "Eve calls After");
+    EXPECT_TRUE(ada.IsRoomOpen());
+
+    Phone& bea = Visiting(ada, "Bea");
+    ada.SetRoomOpen(false);
+    ada.CallRoom(RpcTarget::Others, "Closed");
+    EXPECT_EQ(bea.Next(), "Ada calls Closed");
+    EXPECT_FALSE(bea.IsRoomOpen());
+    Phone& cem = InLobby("Cem");
+    cem.JoinRandomRoom({kSubway});
+    EXPECT_EQ(cem.Next(), "no match");
+}
+
+TEST_F(MatchRooms, AMessageAboveTheLimitEndsItsConnectionAsABadOneWholeOrInPieces) {
+    Phone& ada = Hosting("Ada");
+    const std::pair<std::size_t, Channel> cases[] = {{kMaxMessageBytes + 1, Channel::Reliable},
+                                                     {kMaxMessageBytes + 1, Channel::Unreliable},
+                                                     {5000, Channel::Reliable},
+                                                     {5000, Channel::Unreliable},
+                                                     {1 << 20, Channel::Reliable}};
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [bytes, channel] = cases[index];
+        const std::string name = fmt::format("Eve{}", index);
+        Intruder eve(server, name);
+        ASSERT_EQ(eve.Search(), "joined " + ada.player.id);
+        EXPECT_EQ(ada.Next(), name + " entered");
+        eve.peer.SendBytes(std::string(bytes, 'x'), channel);
+        EXPECT_EQ(eve.peer.Next(), "ended BadMessage") << bytes << " bytes";
+        EXPECT_EQ(ada.Next(), name + " left");
+    }
 }
 
 TEST_F(MatchRooms, RelaysToEachTargetAndReplaysWhatIsBuffered) {
