@@ -6,6 +6,7 @@
 #include "core/game_manager.h"
 #include "core/logger.h"
 #include "core/store/stored_record.h"
+#include "wire/encoding.h"
 
 #include <algorithm>
 #include <sstream>
@@ -17,25 +18,40 @@ namespace Logger = KovatrimCore::Logger;
 
 /// The end that has been paid for, until the server has stopped telling it.
 constexpr const char* kPaidEndKey = "LeagueEndPaid";
+/// Random, so that no two races of a player share one, whichever devices they were played on.
+constexpr std::size_t kRaceBytes = 8;
 
 } // namespace
 
 void KovatrimAPILeaderBored::ConnectionByLeague(Enums::LeagueOrder Order) {
-    const std::string& address = DataInitialize::Get().SettingGame.URLLeague;
-    if (address.empty()) {
-        return;
-    }
-    LeagueOrder = Order;
-    const KovatrimAPIServer& server = *KovatrimAPIServer::instance;
-    const Form form{
-        {"PlayFapId", server.PlayerId()}, {"DisplayName", server.DisplayName()}, {"Order", std::string(NameOf(Order))}};
-    KovatrimAPIServer::SubServer(this, address, form,
-                                 [this, Order](const std::string& reply) { OnReply(Order, reply); });
+    Send(Order, Race);
 }
 
 Task KovatrimAPILeaderBored::ReConnectionByLeague() {
     co_await Seconds(DurationToReconnection);
-    ConnectionByLeague(LeagueOrder);
+    // The same race as the first time, so that the server can tell whether it has already counted it.
+    Send(LeagueOrder, LeagueRace);
+}
+
+void KovatrimAPILeaderBored::BeginRace() {
+    Race = RandomToken(kRaceBytes);
+}
+
+void KovatrimAPILeaderBored::Send(Enums::LeagueOrder order, const std::string& race) {
+    const std::string& address = DataInitialize::Get().SettingGame.URLLeague;
+    if (address.empty()) {
+        return;
+    }
+    LeagueOrder = order;
+    LeagueRace = race;
+    const KovatrimAPIServer& server = *KovatrimAPIServer::instance;
+    Form form{
+        {"PlayFapId", server.PlayerId()}, {"DisplayName", server.DisplayName()}, {"Order", std::string(NameOf(order))}};
+    if (!race.empty()) {
+        form.AddField("Race", race);
+    }
+    KovatrimAPIServer::SubServer(this, address, form,
+                                 [this, order](const std::string& reply) { OnReply(order, reply); });
 }
 
 void KovatrimAPILeaderBored::OnReply(Enums::LeagueOrder answered, const std::string& reply) {

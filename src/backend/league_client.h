@@ -11,8 +11,12 @@ class KovatrimAPILeaderBored : public Component {
 public:
     static inline Handle<KovatrimAPILeaderBored> instance;
 
-    /// The order that is sent again when the server asks for that.
+    /// The order that is sent again when the server asks for that, and the race that it belongs to.
     Enums::LeagueOrder LeagueOrder = Enums::LeagueOrder::Login;
+    std::string LeagueRace;
+    /// The race that the orders sent from now on belong to, so that the server counts each race once however often it
+    /// hears of it. Empty before the first race.
+    std::string Race;
     float DurationToReconnection = 5;
     /// The size of the group that has just ended, and the player's place in it from 0.
     int MaximumPlayer = 0;
@@ -23,8 +27,11 @@ public:
     /// `DataInitialize::LeaguePlayer` holds a new document.
     Event<> DocumentArrived;
 
+    /// Sends the order for the current race.
     void ConnectionByLeague(Enums::LeagueOrder Order);
     Task ReConnectionByLeague();
+    /// A new race begins: what is sent from now on is about it.
+    void BeginRace();
     /// Acts on a reply of the league server.
     void OnReply(Enums::LeagueOrder answered, const std::string& reply);
 
@@ -33,6 +40,7 @@ public:
     STRIVANE_FIELDS(KovatrimAPILeaderBored, DurationToReconnection)
 
 private:
+    void Send(Enums::LeagueOrder order, const std::string& race);
     void OnLeagueEnd(const std::string& standings);
     void OnDocument(const std::string& reply);
 };

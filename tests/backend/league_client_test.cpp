@@ -85,15 +85,25 @@ protected:
     }
 };
 
-TEST_F(LeagueServer, AnOrderIsSentAgainFiveSecondsAfterTheServerAsks) {
+TEST_F(LeagueServer, AnOrderIsSentAgainFiveSecondsAfterTheServerAsksAndEachRaceCountsOnce) {
     KovatrimAPILeaderBored& league = *KovatrimAPILeaderBored::instance;
+    league.BeginRace();
     league.ConnectionByLeague(LeagueOrder::UpdateP);
     ASSERT_EQ(Points(), 2);
+    // The next race begins before the resend, which is still about the first.
     league.OnReply(LeagueOrder::UpdateP, "ReturnConnection");
+    league.BeginRace();
+    Data().LeaguePlayer = {};
     StepSeconds(4.9);
-    EXPECT_EQ(Points(), 2);
+    EXPECT_EQ(Points(), -1);
     StepSeconds(0.2);
+    EXPECT_EQ(Points(), 2);
+
+    league.ConnectionByLeague(LeagueOrder::UpdateP);
     EXPECT_EQ(Points(), 4);
+    league.ConnectionByLeague(LeagueOrder::UpdatePDouble);
+    league.ConnectionByLeague(LeagueOrder::UpdateLose);
+    EXPECT_EQ(Points(), 4) << "a race has one result";
 
     // After an end, the login follows as late.
     Data().LeaguePlayer = {};

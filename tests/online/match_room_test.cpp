@@ -135,7 +135,9 @@ TEST_F(MatchRoom, NobodyJoinsOnceTheBotIsChosen) {
 }
 
 TEST_F(MatchRoom, AFriendMatchThatCannotComeAboutEndsInTheMenu) {
-    for (const std::string& ids : {Api().PlayerId() + "_xyz", std::string("A1_B2")}) {
+    const std::string stranger = server.NewPlayer().id;
+    for (const std::string& ids :
+         {Api().PlayerId() + "_xyz", std::string("A1_B2"), Api().PlayerId() + "_" + stranger}) {
         Api().SelectedFriend = {.Id = ids};
         Enter(Enums::GameMode::Friend);
         Await([] { return World::SceneName() == "Main"; });
@@ -143,7 +145,9 @@ TEST_F(MatchRoom, AFriendMatchThatCannotComeAboutEndsInTheMenu) {
         Step(2);
     }
 
-    Api().SelectedFriend = {.Id = Api().PlayerId() + "_A1"};
+    const std::string friendId = server.NewPlayer().id;
+    server.Befriend(Api().PlayerId(), friendId);
+    Api().SelectedFriend = {.Id = Api().PlayerId() + "_" + friendId};
     Enter(Enums::GameMode::Friend);
     Await([&] { return network.IsInRoom(); });
     ExpectMenu("didn't come", 61);

@@ -9,6 +9,8 @@
 #include "race/finish/result_panel.h"
 #include "tutorials/race_tutorial.h"
 
+#include <set>
+
 namespace strivane::test {
 namespace {
 
@@ -28,6 +30,7 @@ protected:
     static FinishGameUIScript& Ending() { return *FinishGameUIScript::instance; }
     static ResultUIScript& Result() { return *Ending().Result; }
     static LeagueOrder LastOrder() { return KovatrimAPILeaderBored::instance->LeagueOrder; }
+    static std::string LastRace() { return KovatrimAPILeaderBored::instance->LeagueRace; }
 
     /// The visible lines of the result, and its offer.
     static std::string Lines() {
@@ -72,11 +75,13 @@ TEST_F(RaceEnd, TheBestPointItemThatHasNotExpiredCounts) {
     ListInStore(TypeItem::doublepoint, "100");
     Wallet().GivePlayerItems(TypeItem::triplepoint, 1, false);
     Wallet().GivePlayerItems(TypeItem::doublepoint, 1, false);
+    std::set<std::string> races;
     for (const auto& [order, lines] : {std::pair{LeagueOrder::UpdatePTrable, "[15+][6+][40+]"},
                                        std::pair{LeagueOrder::UpdatePDouble, "[15+][4+][40+]"}}) {
         RaceToTheLine(GameMode::Online, true);
         AwaitResult();
         EXPECT_EQ(LastOrder(), order);
+        EXPECT_TRUE(races.insert(LastRace()).second) << "each race is one of its own for the league";
         EXPECT_EQ(Lines(), lines);
         Data().ServerDateTime +=
             EconomyScript::CalclateDurationItem(*EconomyScript::GetItemById("triplepoint")) + std::chrono::seconds(1);
@@ -89,12 +94,15 @@ TEST_F(RaceEnd, ALossCostsAPointThatAVideoGivesBack) {
     EXPECT_EQ(Lines(), "[-1][+1]");
     EXPECT_EQ(LastOrder(), LeagueOrder::UpdateLose);
     EXPECT_EQ(Me().Gold, 0);
+    const std::string race = LastRace();
+    EXPECT_FALSE(race.empty());
 
     StepSeconds(4);
     Result().ExtraPButton->clicked.Raise();
     EXPECT_EQ(Lines(), "[-1]");
     ASSERT_TRUE(StepUntil([] { return Lines() == "[0+]"; }));
     EXPECT_EQ(LastOrder(), LeagueOrder::UpdatePOnLose);
+    EXPECT_EQ(LastRace(), race) << "the point given back belongs to the race that lost it";
 }
 
 TEST_F(RaceEnd, TheResultWorksWithNoAdsService) {

@@ -163,20 +163,20 @@ void TestServer::RemoveFriend(const TestPlayer& player, const std::string& frien
 }
 
 void TestServer::Befriend(const std::string& player, const std::string& other) const {
+    for (const std::string& id : {player, other}) {
+        ASSERT_EQ(id.find_first_not_of("0123456789ABCDEF"), std::string::npos) << id;
+    }
+    ExecuteSql(fmt::format("INSERT OR IGNORE INTO friends VALUES ('{0}', '{1}'), ('{1}', '{0}')", player, other));
+}
+
+void TestServer::ExecuteSql(const std::string& sql) const {
     const std::string file = (DataFolder() / "strivane.db").string();
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK) << file;
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(database, sqlite3_close);
     // The server may be writing at the same moment.
     sqlite3_busy_timeout(database, kBusyMilliseconds);
-    sqlite3_stmt* insert = nullptr;
-    ASSERT_EQ(
-        sqlite3_prepare_v2(database, "INSERT OR IGNORE INTO friends VALUES (?1, ?2), (?2, ?1)", -1, &insert, nullptr),
-        SQLITE_OK);
-    sqlite3_bind_text(insert, 1, player.c_str(), -1, SQLITE_TRANSIENT);
-    sqlite3_bind_text(insert, 2, other.c_str(), -1, SQLITE_TRANSIENT);
-    EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE) << sqlite3_errmsg(database);
-    sqlite3_finalize(insert);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
 }
 
 int TestServer::SetData(const std::string& player, const std::string& key, const std::string& value) const {

@@ -89,6 +89,8 @@ public:
     void RemoveFriend(const TestPlayer& player, const std::string& friendId) const;
     /// Lists each as the other's friend, as their games would have: for players whose tickets the test does not hold.
     void Befriend(const std::string& player, const std::string& other) const;
+    /// On the server's database, as another process would.
+    void ExecuteSql(const std::string& sql) const;
     /// Runs `strivane-server set-data`; its exit status.
     int SetData(const std::string& player, const std::string& key, const std::string& value) const;
     /// Writes a display name into the database as it stands, as an earlier server may have taken it.

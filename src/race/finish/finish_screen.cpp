@@ -33,6 +33,13 @@ void PayOnlineRace(bool won) {
 
 } // namespace
 
+void FinishGameUIScript::OnCreated() {
+    instance = this;
+    if (KovatrimAPILeaderBored::instance) {
+        KovatrimAPILeaderBored::instance->BeginRace();
+    }
+}
+
 void FinishGameUIScript::ShowFinishUI() {
     if (std::exchange(_finished, true)) {
         return;

@@ -40,7 +40,8 @@ public:
     /// Moves the player up the ladder.
     void WinDailyChallenge();
 
-    void OnCreated() override { instance = this; }
+    /// Each race scene is a race of its own for the league.
+    void OnCreated() override;
 
     STRIVANE_FIELDS(FinishGameUIScript, WinnerUI, LoserUI, Result, RewardUI)
 

@@ -71,7 +71,10 @@ Response Site::FriendsPage(const Call& call) {
 }
 
 Response Site::LeaguePage(const Call& call) {
-    return {_league.Carry(ReadOrder<Enums::LeagueOrder>(ReadOwnForm(call.request, call.player)), call.player)};
+    const Form form = ReadOwnForm(call.request, call.player);
+    const std::string race = form.Value("Race");
+    RequireValid(race.size() <= League::kMaxRaceBytes, "A Race has at most 64 bytes.");
+    return {_league.Carry(ReadOrder<Enums::LeagueOrder>(form), call.player, race)};
 }
 
 } // namespace strivane::server

@@ -5,7 +5,9 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 namespace strivane::server {
 namespace {
@@ -45,9 +47,16 @@ void Database::CreateTables() {
         const int version = Value<int>("PRAGMA user_version").value();
         if (version == 0) {
             RunScript(kSchema);
-        } else if (version != kSchemaVersion) {
-            throw std::runtime_error("it was written by another version of the server");
+            return;
         }
+        if (version < 0 || version > kSchemaVersion) {
+            throw std::runtime_error("it was written by a newer version of the server");
+        }
+        static_assert(std::size(kUpgrades) == kSchemaVersion - 1);
+        // Each step in turn, from the file's own version on; every step ends by setting the version that it makes.
+        [&]<std::size_t... step>(std::index_sequence<step...>) {
+            ((version <= static_cast<int>(step) + 1 ? RunScript(kUpgrades[step]) : void()), ...);
+        }(std::make_index_sequence<std::size(kUpgrades)>());
     });
 }
 

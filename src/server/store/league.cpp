@@ -14,6 +14,8 @@ using KovatrimLeague::kFullGroup;
 // The game's result panel shows these same numbers.
 constexpr int kWinPoints = 2;
 constexpr int kLossPoints = 1;
+/// How many of a player's races are remembered: a repeat comes seconds after the first word, not hundreds of races.
+constexpr int kRememberedRaces = 100;
 
 /// Nothing for an order that reports no win.
 std::optional<int> PointsOfWin(Order order) {
@@ -35,7 +37,7 @@ std::optional<int> PointsOfWin(Order order) {
 
 } // namespace
 
-std::string League::Carry(Order order, const std::string& player) {
+std::string League::Carry(Order order, const std::string& player, const std::string& race) {
     if (order == Order::None) {
         return std::string(web_reply::kOrderRefused);
     }
@@ -45,7 +47,7 @@ std::string League::Carry(Order order, const std::string& player) {
             return Acknowledge(player);
         }
         // Scored first, so that a race which outlasted its league counts in the next.
-        if (order != Order::Login && order != Order::UpdateResult) {
+        if (order != Order::Login && order != Order::UpdateResult && IsFirstWord(order, player, race)) {
             Score(order, TakeSeat(player));
         }
         const std::optional<std::string> end = TellEnd(player);
@@ -96,6 +98,22 @@ void League::Score(Order order, const Seat& seat) {
     } else if (order == Order::UpdatePOnLose) {
         _database.Execute("UPDATE league_seats SET points = points + refund, refund = 0 WHERE id = ?", seat.id);
     }
+}
+
+bool League::IsFirstWord(Order order, const std::string& player, const std::string& race) {
+    if (race.empty()) {
+        return true;
+    }
+    // A race has one result, a win or a loss, and the point that a loss took can be given back once.
+    const char* kind = order == Order::UpdatePOnLose ? "refund" : "result";
+    if (_database.Execute("INSERT OR IGNORE INTO league_orders (player, race, kind) VALUES (?, ?, ?)", player, race,
+                          kind) == 0) {
+        return false;
+    }
+    _database.Execute("DELETE FROM league_orders WHERE player = ?1 AND rowid NOT IN"
+                      " (SELECT rowid FROM league_orders WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",
+                      player, kRememberedRaces);
+    return true;
 }
 
 std::vector<KovatrimLeague::ListPlayer> League::Standings(std::int64_t league) {

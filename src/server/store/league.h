@@ -13,8 +13,12 @@ public:
     League(Database& database, ServerClock clock, const LeagueConfig& config)
         : _database(database), _clock(clock), _config(config) {}
 
-    /// Carries out the order and gives the reply: the news of an ended group, the group as JSON, or nothing.
-    std::string Carry(Enums::LeagueOrder order, const std::string& player);
+    static constexpr std::size_t kMaxRaceBytes = 64;
+
+    /// Carries out the order and gives the reply: the news of an ended group, the group as JSON, or nothing. An order
+    /// that names its race scores only the first time that the race's result, or its refund, is told; one that does
+    /// not, as older games send them, scores each time.
+    std::string Carry(Enums::LeagueOrder order, const std::string& player, const std::string& race = {});
 
     /// Gives the place in a running league to another account, unless that has one too.
     void MoveSeat(const std::string& from, const std::string& to);
@@ -28,6 +32,8 @@ private:
     std::optional<Seat> RunningSeat(const std::string& player);
     Seat TakeSeat(const std::string& player);
     void Score(Enums::LeagueOrder order, const Seat& seat);
+    /// False when the race has already been told of so; otherwise it is noted.
+    bool IsFirstWord(Enums::LeagueOrder order, const std::string& player, const std::string& race);
     /// Best first.
     std::vector<KovatrimLeague::ListPlayer> Standings(std::int64_t league);
     KovatrimLeague::LeagueClass Describe(std::int64_t league);

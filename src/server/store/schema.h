@@ -2,7 +2,7 @@
 
 namespace strivane::server {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 /// Times are seconds since 1970. Where order matters and no column gives it, it is that of the rowid.
 inline constexpr char kSchema[] = R"(
@@ -74,6 +74,14 @@ CREATE TABLE league_seats (
 );
 CREATE INDEX league_seats_by_player ON league_seats (player);
 
+-- The races whose result or refund has been counted, each once; `kind` is 'result' or 'refund'. A player's newest only.
+CREATE TABLE league_orders (
+    player TEXT NOT NULL REFERENCES accounts,
+    race TEXT NOT NULL,
+    kind TEXT NOT NULL,
+    PRIMARY KEY (player, race, kind)
+);
+
 CREATE TABLE entity_groups (
     id TEXT PRIMARY KEY,
     name TEXT NOT NULL UNIQUE,
@@ -89,7 +97,21 @@ CREATE TABLE group_members (
 );
 CREATE INDEX group_members_by_player ON group_members (player);
 
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 )";
+
+/// What brings a file of each earlier version up to the next, from version 1.
+inline constexpr const char* kUpgrades[] = {
+    R"(
+-- The races whose result or refund has been counted, each once; `kind` is 'result' or 'refund'. A player's newest only.
+CREATE TABLE league_orders (
+    player TEXT NOT NULL REFERENCES accounts,
+    race TEXT NOT NULL,
+    kind TEXT NOT NULL,
+    PRIMARY KEY (player, race, kind)
+);
+PRAGMA user_version = 2;
+)",
+};
 
 } // namespace strivane::server

@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <deque>
+#include <tuple>
 
 namespace strivane::test {
 namespace {
@@ -30,8 +32,12 @@ struct WebPlayer : TestClient {
     }
     APIFriend Inbox() { return FromJson<APIFriend>(Tell("Receive", "None")).value(); }
 
-    std::string League(const std::string& order) {
-        return Post("/League.aspx", {{"PlayFapId", PlayerId()}, {"Order", order}}).text;
+    std::string League(const std::string& order, const std::string& race = "") {
+        Form form{{"PlayFapId", PlayerId()}, {"Order", order}};
+        if (!race.empty()) {
+            form.AddField("Race", race);
+        }
+        return Post("/League.aspx", form).text;
     }
     LeagueClass Group(const std::string& order = "Login") { return FromJson<LeagueClass>(League(order)).value(); }
 };
@@ -59,6 +65,47 @@ TEST_F(WebApi, EveryPageServesOnlyTheAccountOfItsTicket) {
     }
     EXPECT_EQ(ada.Post("/League.aspx", {{"PlayFapId", adaId}, {"Order", "Cheat"}}).status, 400);
     EXPECT_EQ(stranger.Post("/Connection.aspx", {{"Value1", "1"}}).text, "Connection");
+}
+
+TEST_F(WebApi, ARaceCountsOnceInTheLeagueHoweverOftenItIsTold) {
+    const auto standing = [](WebPlayer& player) {
+        const auto rows = player.Group().ListPlayer;
+        const auto own = std::ranges::find(rows, player.PlayerId(), &KovatrimLeague::ListPlayer::IdPlayfab);
+        return own != rows.end() ? std::tuple(own->P, own->Win, own->Lose) : std::tuple(-1, -1, -1);
+    };
+    ada.League("UpdateP", "first");
+    ada.League("UpdateP", "first");
+    ada.League("UpdateLose", "first");
+    EXPECT_EQ(standing(ada), std::tuple(2, 1, 0)) << "a race has one result";
+    ada.League("UpdateLose", "second");
+    ada.League("UpdatePOnLose", "second");
+    ada.League("UpdatePOnLose", "second");
+    EXPECT_EQ(standing(ada), std::tuple(2, 1, 1));
+    bea.League("UpdatePDouble", "first");
+    EXPECT_EQ(standing(bea), std::tuple(4, 1, 0)) << "each player's races are their own";
+
+    // Older games name no race, and each of their orders counts.
+    ada.League("UpdateP");
+    ada.League("UpdateP");
+    EXPECT_EQ(standing(ada), std::tuple(6, 3, 1));
+
+    server.Stop();
+    server.Start();
+    ada.League("UpdateP", "first");
+    EXPECT_EQ(standing(ada), std::tuple(6, 3, 1));
+    EXPECT_EQ(
+        ada.Post("/League.aspx", {{"PlayFapId", adaId}, {"Order", "UpdateP"}, {"Race", std::string(65, 'r')}}).status,
+        400);
+}
+
+TEST_F(WebApi, AFileOfTheFirstVersionKeepsItsLeagueAndLearnsToCountRacesOnce) {
+    ada.League("UpdateP");
+    server.Stop();
+    server.ExecuteSql("DROP TABLE league_orders; PRAGMA user_version = 1");
+    server.Start();
+    ada.League("UpdateP", "first");
+    ada.League("UpdateP", "first");
+    EXPECT_THAT(ada.Group().ListPlayer, ElementsAre(FieldsAre(_, adaId, "Ada", _, 4, 2, 0, _)));
 }
 
 TEST_F(WebApi, TheStartUpDocumentHoldsTheStarterGiftAndTheInbox) {
