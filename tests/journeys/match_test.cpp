@@ -1,7 +1,9 @@
 #include "support/eventually.h"
 #include "support/journey_steps.h"
 #include "support/poor_line.h"
+#include "support/raw_match_peer.h"
 
+#include <boost/algorithm/string/trim.hpp>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -98,14 +100,36 @@ protected:
     }
 
     void Meet(std::string_view map, bool asFriends = false) {
-        const auto enter = [&](DrivenGame& game, DrivenGame& other) {
-            game.Run(fmt::format("match {} {}", map, asFriends ? "friend " + other.Run("id") : ""));
+        const std::string annId = boost::trim_copy(ann.Run("id"));
+        const std::string bobId = boost::trim_copy(bob.Run("id"));
+        if (asFriends) {
+            server.Befriend(annId, bobId);
+        }
+        const auto enter = [&](DrivenGame& game, const std::string& otherId) {
+            game.Run(fmt::format("match {} {}", map, asFriends ? "friend " + otherId : ""));
             return PlayUntilShown(game, "\"Room Ready\"");
         };
-        ASSERT_TRUE(enter(ann, bob) && enter(bob, ann));
+        ASSERT_TRUE(enter(ann, bobId));
+        ASSERT_NO_FATAL_FAILURE(
+            Intrude(map, asFriends ? std::vector{annId + "_" + bobId, bobId + "_" + annId} : std::vector{annId}));
+        ASSERT_TRUE(enter(bob, annId));
         ASSERT_TRUE(PlayUntil(ann, [&] { return !ann.Shows("Notification"); }));
         EXPECT_THAT(ann.Run("screen"), HasSubstr("Player2Txt \"Bob\""));
         EXPECT_THAT(bob.Run("screen"), HasSubstr("Player2Txt \"Ann\""));
+    }
+
+    /// While Ann waits, another player on another address tries to enter her room by its name, or to make a friend room
+    /// of her and themselves, though they are not friends.
+    void Intrude(std::string_view map, std::vector<std::string> names) const {
+        const TestPlayer eve = server.NewPlayer();
+        RawMatchPeer intruder("127.0.0.2", server.MatchPort());
+        intruder.Greet(eve.ticket, "Eve");
+        names.push_back(names.front().substr(0, names.front().find('_')) + "_" + eve.id);
+        const wire::match::Property mode{"Mode", map == "Istanbul" ? 2 : 1};
+        for (const std::string& name : names) {
+            intruder.Send(wire::match::JoinOrCreate{1, name, {.properties = {mode}}});
+            EXPECT_EQ(intruder.NextAnswer(), "failed NotAllowed") << name;
+        }
     }
 
     void StartRace(std::string_view map, bool asFriends = false) {
