@@ -1,5 +1,7 @@
 #include "support/journey_steps.h"
 
+#include <boost/algorithm/string/trim.hpp>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 namespace strivane::test {
@@ -26,7 +28,12 @@ TEST(LanguageJourneyLong, EachButtonOfThePickerTurnsTheQuitPromptToItsLanguage) 
         ClaimStarterGift(game);
         game.Run("fits\n back\n until visible SharedMessage 1\n fits");
         game.Run("tap \"" + choice.no + "\"\n until gone SharedMessage 1");
-        game.Run("match Game friend A1\n wait 1\n fits\n tap CancelButton\n until scene Main 1\n match Game\n fits");
+        // A friend's room waits for them, with a way out.
+        const std::string friendId = server.NewPlayer().id;
+        server.Befriend(boost::trim_copy(game.Run("id")), friendId);
+        game.Run(fmt::format("match Game friend {}\n wait 1\n fits\n tap CancelButton\n until scene Main 1\n match "
+                             "Game\n fits",
+                             friendId));
         EXPECT_EQ(game.Pref("Language"), choice.stored);
     }
 }

@@ -75,7 +75,10 @@ TEST(MatchJourney, EachSceneHasItsOwnTuneAloneHoweverItIsReached) {
         return heard;
     };
     EXPECT_EQ(tunes("wait 1.5"), "music/menu ");
-    EXPECT_EQ(tunes("match Game friend A1\n wait 1"), "music/match_up ");
+    // A room that waits for a friend, who never comes.
+    const std::string friendId = server.NewPlayer().id;
+    server.Befriend(boost::trim_copy(game.Run("id")), friendId);
+    EXPECT_EQ(tunes(fmt::format("match Game friend {}\n wait 1", friendId)), "music/match_up ");
     EXPECT_EQ(tunes("tap CancelButton\n until scene Main 1\n wait 0.5"), "music/menu ") << "after giving up a match";
     EXPECT_EQ(tunes("match Game daily\n until scene Game 6\n wait 2"), "music/race ");
 }
