@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
+#include "window_timing.h"
 
 namespace strivane::bench {
 namespace {
@@ -16,19 +17,30 @@ namespace {
 constexpr double kSettle = 3;
 /// Each of the menu's loops comes round more than once in this time.
 constexpr int kTimedFrames = 900;
+/// Of the wall clock, in a real window.
+constexpr double kWindowSeconds = 20;
 
-} // namespace
-
-Report MeasureMenu() {
-    RedirectLog([](LogLevel, std::string_view) {});
-    const ScratchGame game(OptionsFor(Display::Offscreen));
+/// Loads the main menu of a player who has named a runner and claimed the starter gift, as most who open it have.
+void EnterMenu() {
     MakeLongLivedObjects();
-    // A player who has named a runner and claimed the starter gift, as most who open the menu have.
     GameManager::Scurity.Writing(ConstVariable::BackEndPlayer::PlayerName, GameManager::Player.NamePlayer);
     GameManager::Scurity.EnableChicking(ConstVariable::BackEndPlayer::StartUp);
     GameManager::instance->ShowGiftOnce = false;
     World::LoadScene("Main");
     World::Get().LoadRequestedScene();
+}
+
+Report MeasureInWindow() {
+    const WindowDisplay display;
+    const ScratchGame game(OptionsFor(Display::Window));
+    EnterMenu();
+    TimeWindowFrames(kSettle, "", "");
+    return TimeWindowFrames(kWindowSeconds, "menu_window_", "Menu in a window: ");
+}
+
+Report MeasureOffscreen() {
+    const ScratchGame game(OptionsFor(Display::Offscreen));
+    EnterMenu();
     for (double settled = 0; settled < kSettle; settled += kFrame) {
         TimeDrawnFrame();
     }
@@ -50,6 +62,16 @@ Report MeasureMenu() {
             {"menu_draw_calls", "Menu: draw calls in the median frame", Percentile(calls, 0.5)},
             {"menu_triangles", "Menu: triangles in the median frame", Percentile(triangles, 0.5)},
             {"menu_peak_mib", "Menu: peak memory, MiB", Memory("VmHWM:")}};
+}
+
+} // namespace
+
+Report MeasureMenu() {
+    RedirectLog([](LogLevel, std::string_view) {});
+    Report report = MeasureOffscreen();
+    const Report windowed = MeasureInWindow();
+    report.insert(report.end(), windowed.begin(), windowed.end());
+    return report;
 }
 
 } // namespace strivane::bench

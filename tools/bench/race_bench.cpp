@@ -8,6 +8,7 @@
 #include "platform/render/renderer.h"
 #include "race/race_manager.h"
 #include "race/road_manager.h"
+#include "window_timing.h"
 
 #include <algorithm>
 #include <fstream>
@@ -32,6 +33,9 @@ constexpr double kEndlessSample = 240;
 constexpr Sampling kEndlessSampling{.drawn = 10, .period = 600};
 /// In between it is drawn now and then, so that whatever drawing gathers along the road has its chance to pile up.
 constexpr Sampling kEndlessMiddle{.drawn = 0, .period = 1200};
+/// Of the wall clock, in a real window: first untimed, while what comes into view at the start is merged, then timed.
+constexpr double kWindowSettle = 2;
+constexpr double kWindowSeconds = 30;
 
 void Go() {
     SetAutopilot(true);
@@ -112,11 +116,30 @@ Measure MeasureUndrawn(const std::string& map) {
     return {{"times_real_time", "times real time, undrawn", speed, "at least 400"}, false};
 }
 
+/// The start of the race, as a player sees it.
+std::vector<Measure> MeasureInWindow(const std::string& map) {
+    const WindowDisplay display;
+    const ScratchGame game(OptionsFor(Display::Window));
+    MakeLongLivedObjects();
+    Enter({.map = map});
+    Go();
+    TimeWindowFrames(kWindowSettle, "", "");
+    std::vector<Measure> measures;
+    for (Figure& figure : TimeWindowFrames(kWindowSeconds, "window_", "in a window: ")) {
+        const bool moreIsWorse = !figure.key.ends_with("frames_timed");
+        measures.push_back({std::move(figure), moreIsWorse});
+    }
+    return measures;
+}
+
 std::vector<Measure> MeasureMap(const std::string& map, Sampling sampling) {
     // Makes the kernel forget the peak so far.
     std::ofstream("/proc/self/clear_refs") << "5";
     std::vector<Measure> measures = MeasureDrawn(map, sampling);
     measures.push_back(MeasureUndrawn(map));
+    for (Measure& measure : MeasureInWindow(map)) {
+        measures.push_back(std::move(measure));
+    }
     return measures;
 }
 
