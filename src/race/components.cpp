@@ -11,7 +11,6 @@
 #include "race/finish/finish_screen.h"
 #include "race/finish/result_card.h"
 #include "race/finish/result_panel.h"
-#include "race/friend_referee.h"
 #include "race/hazards/bomb_manager.h"
 #include "race/hazards/destroy_barrier.h"
 #include "race/hazards/speed_zone.h"
@@ -24,6 +23,7 @@
 #include "race/powers/shadow_script.h"
 #include "race/powers/streamers.h"
 #include "race/race_manager.h"
+#include "race/race_referee.h"
 #include "race/road_manager.h"
 #include "race/runner/bot_driver.h"
 #include "race/runner/player_control.h"
@@ -37,7 +37,7 @@
 namespace strivane {
 
 void RegisterRaceComponents(ComponentRegistry& registry) {
-    registry.Add<PlayerControl_Manager, FriendReferee, RoadManager, camera_monotring, CameraControler>();
+    registry.Add<PlayerControl_Manager, RaceReferee, RoadManager, camera_monotring, CameraControler>();
     registry.Add<PlayerControl, PlayerNetwork, mobileControlTuch, AI_Controler>();
     registry.Add<TrapSetting, DestroyBarrier, ControlPlayerSpeed, BombManager, TrapGenerator>();
     registry.Add<DroneScript, DroneRocket, ShadowScript, PositionStreamer, AnimationStreamer>();

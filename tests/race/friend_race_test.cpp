@@ -3,15 +3,14 @@
 #include "platform/services/back_end.h"
 #include "platform/services/multiplayer.h"
 #include "race/finish/finish_screen.h"
-#include "race/friend_referee.h"
 #include "race/hazards/destroy_barrier.h"
+#include "race/race_referee.h"
 #include "support/match_fixture.h"
 
 namespace strivane::test {
 namespace {
 
 using namespace wire::match;
-using testing::ElementsAre;
 
 /// A friend race between the game and a bare phone, "Ada", that says whatever the test tells it to.
 class FriendRace : public MatchSetting, public RaceFixture {
@@ -24,7 +23,7 @@ protected:
         Game().GameMode = Enums::GameMode::Friend;
         Game().IsOnline = true;
         Race().EmojiCount = 4;
-        FriendReferee::Instance->Verdict.Add(Race(), [this](bool won) { verdicts.push_back(won); });
+        RaceReferee::Instance->Verdict.Add(Race(), [this](bool won) { verdicts.push_back(won); });
         Race().OpponentEmoji.Add(Race(), [this](int) { ++emojis; });
         network.AllowTemplates(Race(), [](const std::string&, const RoomPlayer&) { return true; });
 
@@ -117,39 +116,75 @@ TEST_F(FriendRace, CallsThatNoHonestPhoneMakesAreDropped) {
     EXPECT_EQ(emojis, before + 2);
 }
 
-/// Who is the master, and whether each phone saw the game's runner cross first.
+/// What the other phone says of the race: nothing, that her runner has won, or that the game's has.
+enum class Word { None, Hers, Mine };
+
 struct Finish {
+    Enums::GameMode mode;
     bool isMaster;
-    bool firstHere;
-    bool firstThere;
-    bool wins;
+    /// Before and after the game's runner crosses.
+    Word before;
+    Word after;
+    std::optional<bool> wins;
+    /// The game's last word to the other phone.
+    Word told;
 };
 
-class FriendFinish : public FriendRace, public testing::WithParamInterface<Finish> {};
+class RaceFinish : public FriendRace, public testing::WithParamInterface<Finish> {
+protected:
+    void Say(Word word) {
+        if (word != Word::None) {
+            AdaCalls(word == Word::Mine ? mine : hers, "TellFriendIWin");
+        }
+    }
+};
 
-TEST_P(FriendFinish, ThereIsOneVerdictAndTheMasterKeepsADeadHeat) {
-    const auto [isMaster, firstHere, firstThere, wins] = GetParam();
+TEST_P(RaceFinish, OnlyTheMasterRulesAndItsFirstNewsWins) {
+    const auto [mode, isMaster, before, after, wins, told] = GetParam();
     Begin(isMaster);
+    Game().GameMode = mode;
+    Game().IsAIMode = false;
     Road().FinishLine->SetPosition({0, 0, -Road().MissionLength});
     Road().FinishLine->SetActive(true);
-    Step();
-    (firstHere ? Local() : Rival()).Win();
-    (firstHere ? Rival() : Local()).Win();
+
+    // Her copy is wherever the line last put it: its crossing here decides nothing.
+    Put(Rival(), 0, -Road().MissionLength);
+    Step(2);
+    EXPECT_TRUE(Race().IsRacing);
+    Say(before);
+    Put(Local(), 1, -Road().MissionLength + 0.5f);
     StepSeconds(0.5);
-    AdaCalls(firstThere ? mine : hers, "TellFriendIWin");
-    StepSeconds(2);
-    EXPECT_THAT(verdicts, ElementsAre(wins));
-    EXPECT_EQ(FinishGameUIScript::instance->WinnerUI->IsActive(), wins);
-    EXPECT_EQ(FinishGameUIScript::instance->LoserUI->IsActive(), !wins);
-    if (wins) {
-        Await([&] { return ada->lastCall.name == "TellFriendIWin" && ada->lastCall.view == mine; });
+    EXPECT_FALSE(Race().IsRacing);
+    EXPECT_GT(Where(Local()).z, -Road().MissionLength - 1);
+    Say(after);
+    // Longer than any wait for word, and shorter than the banner.
+    StepSeconds(2.2);
+
+    EXPECT_EQ(verdicts, wins ? std::vector{*wins} : std::vector<bool>{});
+    EXPECT_EQ(FinishGameUIScript::instance->WinnerUI->IsActive(), wins == true);
+    EXPECT_EQ(FinishGameUIScript::instance->LoserUI->IsActive(), wins == false);
+    if (told != Word::None) {
+        Await([&] { return ada->lastCall.name == "TellFriendIWin"; });
+        EXPECT_EQ(ada->lastCall.view, told == Word::Mine ? mine : hers);
+    } else {
+        EXPECT_NE(ada->lastCall.name, "TellFriendIWin");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FriendFinish,
-                         testing::Values(Finish{true, true, false, true}, Finish{false, true, false, false},
-                                         Finish{false, true, true, true}, Finish{true, false, false, false},
-                                         Finish{true, false, true, true}));
+using Enums::GameMode;
+
+INSTANTIATE_TEST_SUITE_P(
+    , RaceFinish,
+    testing::Values(
+        // The master's own crossing is its ruling, unless the other's news came first.
+        Finish{GameMode::Friend, true, Word::None, Word::Hers, true, Word::Mine},
+        Finish{GameMode::Online, true, Word::Hers, Word::None, false, Word::Hers},
+        Finish{GameMode::Friend, true, Word::Mine, Word::None, true, Word::Mine},
+        // The other phone says that its runner crossed and waits for the master, however long that takes.
+        Finish{GameMode::Online, false, Word::None, Word::Hers, false, Word::Mine},
+        Finish{GameMode::Friend, false, Word::None, Word::Mine, true, Word::Mine},
+        Finish{GameMode::Friend, false, Word::None, Word::None, std::nullopt, Word::Mine},
+        Finish{GameMode::Online, false, Word::Hers, Word::None, false, Word::None}));
 
 } // namespace
 } // namespace strivane::test

@@ -4,8 +4,8 @@
 #include "platform/base/log.h"
 #include "platform/physics/collider.h"
 #include "race/finish/finish_screen.h"
-#include "race/friend_referee.h"
 #include "race/race_manager.h"
+#include "race/race_referee.h"
 #include "race/runner/player_control.h"
 #include "tutorials/race_tutorial.h"
 
@@ -56,7 +56,7 @@ void Grieve(PlayerControl& loser) {
 } // namespace
 
 void FinishLineScript::OnStart() {
-    FriendReferee::Instance->Verdict.Add(this, [this](bool won) { OnVerdict(won); });
+    RaceReferee::Instance->Verdict.Add(this, [this](bool won) { OnVerdict(won); });
 }
 
 void FinishLineScript::OnTriggerEnter(Collider& other) {
@@ -73,7 +73,8 @@ void FinishLineScript::OnTriggerEnter(Collider& other) {
 }
 
 void FinishLineScript::OnTriggerExit(Collider& other) {
-    if (_isTutorialSet || PlayerControl::Of(other.GetObject()) == nullptr) {
+    const PlayerControl* runner = PlayerControl::Of(other.GetObject());
+    if (_isTutorialSet || runner == nullptr || !Judges(*runner)) {
         return;
     }
     PlayerControl_Manager::Instance->IsRacing = false;
@@ -82,10 +83,19 @@ void FinishLineScript::OnTriggerExit(Collider& other) {
     }
 }
 
+bool FinishLineScript::Judges(const PlayerControl& runner) {
+    // The copy of the other phone's runner is wherever the line last put it, and so behind.
+    return !GameManager::instance->IsNetworkOnline() || &runner == Local();
+}
+
 void FinishLineScript::OnCrossing(PlayerControl& runner) {
+    if (!Judges(runner)) {
+        return;
+    }
     _winnerPlayer = runner;
     StopRace();
-    if (GameManager::instance->GameMode == Enums::GameMode::Friend) {
+    if (GameManager::instance->IsNetworkOnline()) {
+        Halt(runner);
         runner.Win();
     } else {
         const bool won = &runner == Local();
@@ -94,7 +104,9 @@ void FinishLineScript::OnCrossing(PlayerControl& runner) {
 }
 
 void FinishLineScript::OnVerdict(bool won) {
-    won ? Decide(true, Local(), nullptr) : Decide(false, Opponent(), Local());
+    // In a league race the other runner's copy grieves here too; in a friend race only its own phone shows that.
+    const bool isFriendRace = GameManager::instance->GameMode == Enums::GameMode::Friend;
+    won ? Decide(true, Local(), isFriendRace ? nullptr : Opponent()) : Decide(false, Opponent(), Local());
 }
 
 void FinishLineScript::WinByDefault() {

@@ -7,8 +7,9 @@ namespace strivane {
 class InGameTutorialManager;
 class PlayerControl;
 
-/// The trigger across the end of the road. The first runner through it wins, but for a friend race, where the
-/// FriendReferee has the last word. In the tutorial race it only ends the tutorial.
+/// The trigger across the end of the road. The first runner through it wins, but for a networked race, where it only
+/// reports the local runner to the RaceReferee, which has the last word. In the tutorial race it only ends the
+/// tutorial.
 class FinishLineScript : public Component {
 public:
     static inline Handle<FinishLineScript> Instance;
@@ -29,6 +30,8 @@ public:
     void OnTriggerExit(Collider& other) override;
 
 private:
+    /// Whether this phone decides anything by that runner's crossing.
+    static bool Judges(const PlayerControl& runner);
     void OnCrossing(PlayerControl& runner);
     void OnVerdict(bool won);
     void EndTutorial() const;

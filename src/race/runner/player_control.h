@@ -6,6 +6,9 @@
 
 namespace strivane {
 
+namespace wire::match {
+struct RoomPlayer;
+} // namespace wire::match
 namespace ui {
 class Image;
 class Text;
@@ -157,7 +160,8 @@ public:
     void PlayerLossSound() const;
     void PlayerLeftFot() const { Play(Sound::LeftFoot); }
     void PlayerRightFot() const { Play(Sound::RightFoot); }
-    /// For the finish line, in a friend race: this runner has crossed it. The FriendReferee gives the verdict.
+    /// For the finish line, in a networked race: this phone's own runner has crossed it. The RaceReferee gives the
+    /// verdict.
     void Win();
     void ShowEmojiToOtherPlayerOnFriend(int emojiIndex);
 
@@ -183,7 +187,7 @@ public:
     void RPC_PutTrap();
     void RPC_Invisible();
     void RPC_ShowEmojiToOtherPlayer(int emojiIndex);
-    void TellFriendIWin();
+    void TellFriendIWin(wire::match::RoomPlayer sender);
 
     void OnLoaded() override;
     void OnCreated() override;

@@ -1,8 +1,8 @@
 #include "race/runner/remote_calls.h"
 
 #include "core/game_manager.h"
-#include "race/friend_referee.h"
 #include "race/race_manager.h"
+#include "race/race_referee.h"
 #include "race/road_manager.h"
 
 namespace strivane {
@@ -61,7 +61,7 @@ void PlayerControl::AcceptRemoteCalls() {
     accept(kTrap, &PlayerControl::RPC_PutTrap);
     accept(kInvisible, &PlayerControl::RPC_Invisible);
     accept(kEmoji, &PlayerControl::RPC_ShowEmojiToOtherPlayer, IsEmoji);
-    // Either phone reports whichever runner it saw cross.
+    // The runner's own phone says that it has crossed, and the master client rules on either runner.
     PV->Accept(kWinNotice.name, Callers::Anyone, this, &PlayerControl::TellFriendIWin);
 }
 
@@ -80,14 +80,14 @@ void PlayerControl::RPC_ShowEmojiToOtherPlayer(int emojiIndex) {
 }
 
 void PlayerControl::Win() {
-    if (GameManager::instance->GameMode == Enums::GameMode::Friend) {
-        FriendReferee::Instance->NoteCrossing(*this);
+    if (GameManager::instance->IsNetworkOnline() && PV->IsMine()) {
+        RaceReferee::Instance->NoteCrossing(*this);
     }
 }
 
-void PlayerControl::TellFriendIWin() {
-    if (GameManager::instance->GameMode == Enums::GameMode::Friend && FriendReferee::Instance) {
-        FriendReferee::Instance->NoteNotice(*this);
+void PlayerControl::TellFriendIWin(RoomPlayer sender) {
+    if (GameManager::instance->IsNetworkOnline() && RaceReferee::Instance) {
+        RaceReferee::Instance->NoteNotice(*this, sender);
     }
 }
 
