@@ -28,7 +28,8 @@ Descriptor DatagramSocket() {
 } // namespace
 
 PoorLine::PoorLine(const TestServer& server, Faults faults)
-    : _faults(faults),
+    : _delay(faults.delay),
+      _lostShare(faults.lostShare),
       _web(server.Port(), kHost),
       _toGame(DatagramSocket()),
       _toServer(DatagramSocket()),
@@ -42,7 +43,6 @@ PoorLine::PoorLine(const TestServer& server, Faults faults)
 
 void PoorLine::Relay(const std::stop_token& stop) {
     std::mt19937 chance;
-    std::bernoulli_distribution isLost(_faults.lostShare);
     std::deque<Datagram> underWay;
     sockaddr_in game{};
     std::array<char, 2048> buffer;
@@ -56,12 +56,12 @@ void PoorLine::Relay(const std::stop_token& stop) {
             socklen_t size = sizeof sender;
             const ssize_t count =
                 recvfrom(socket.fd, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&sender), &size);
-            if (count > 0 && isLost(chance)) {
+            if (count > 0 && std::bernoulli_distribution(_lostShare)(chance)) {
                 ++_lost;
             } else if (count > 0) {
                 game = isFromGame ? sender : game;
                 underWay.push_back(
-                    {steady_clock::now() + _faults.delay, isFromGame, {buffer.data(), buffer.data() + count}});
+                    {steady_clock::now() + _delay.load(), isFromGame, {buffer.data(), buffer.data() + count}});
             }
         }
         for (; !_held && !underWay.empty() && underWay.front().due <= steady_clock::now(); underWay.pop_front()) {

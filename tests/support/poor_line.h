@@ -20,6 +20,11 @@ public:
     PoorLine(const TestServer& server, Faults faults);
 
     std::string Url() const { return _web.Url(); }
+    /// For the datagrams from now on.
+    void Change(Faults faults) {
+        _delay = faults.delay;
+        _lostShare = faults.lostShare;
+    }
     /// While it is held nothing gets through, and nothing is lost by that.
     void Hold(bool held) { _held = held; }
     int Lost() const { return _lost; }
@@ -27,7 +32,8 @@ public:
 private:
     void Relay(const std::stop_token& stop);
 
-    Faults _faults;
+    std::atomic<std::chrono::milliseconds> _delay;
+    std::atomic<double> _lostShare;
     FaultyProxy _web;
     Descriptor _toGame;
     Descriptor _toServer;
