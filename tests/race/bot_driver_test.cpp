@@ -117,5 +117,26 @@ TEST_F(BotDriver, AfterTheFinishNeitherRunnerStartsAPowerOrAnEmoji) {
     EXPECT_EQ(World::Find("Drone"), nullptr);
 }
 
+TEST_F(BotDriver, AfterTheFinishTheOtherPhonesLateCallsStartNoPower) {
+    StartOnEmptyRoad();
+    Put(Local(), 1, -Road().MissionLength + 2);
+    Put(Rival(), 0, -Road().MissionLength + 60);
+    ASSERT_TRUE(StepUntil([] { return Race().IsGameEnded; }));
+    // As each would arrive from a phone that fired it just before it saw the finish.
+    Rival().RPC_IncreasingSpeed();
+    Rival().RPC_AddShield();
+    Rival().RPC_Invisible();
+    Rival().RPC_DroneFire();
+    Rival().RPC_SendShadow();
+    Rival().RPC_PutTrap();
+    Step();
+    EXPECT_FALSE(Rival().IsChangingSpeed && Rival().NewSpeed > 0);
+    EXPECT_FALSE(Rival().IsShielded());
+    EXPECT_FALSE(Rival().IsInvisible);
+    EXPECT_EQ(World::Find("Drone"), nullptr);
+    EXPECT_EQ(World::Find("Shadow"), nullptr);
+    EXPECT_EQ(World::Find("Trap"), nullptr);
+}
+
 } // namespace
 } // namespace strivane::test

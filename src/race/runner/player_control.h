@@ -179,8 +179,10 @@ public:
     void RPC_DroneHitAttack();
     void RPC_ShadowHitAttack();
     void RPC_ProtectPlayer(float shieldDuration);
-    void RPC_IncreasingSpeed() { Run(Turbo()); }
-    void RPC_AddShield() { RPC_AddShield(ShieldDuration); }
+    /// These three, and the drone, shadow and trap, may come from the other phone after this one saw the finish,
+    /// and then start nothing.
+    void RPC_IncreasingSpeed();
+    void RPC_AddShield();
     void RPC_AddShield(float dur) { Run(Shielding(dur)); }
     void RPC_DroneFire();
     void RPC_SendShadow();

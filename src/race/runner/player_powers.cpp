@@ -90,6 +90,12 @@ void PlayerControl::IncreaseToMoveHighSpeed(bool isPlayer) {
     }
 }
 
+void PlayerControl::RPC_IncreasingSpeed() {
+    if (!PlayerControl_Manager::HasEnded()) {
+        Run(Turbo());
+    }
+}
+
 Task PlayerControl::Turbo() {
     const auto setTurbo = [this](bool on) {
         _isUsingTurboSpeed = on;
@@ -108,6 +114,12 @@ void PlayerControl::AddShield(bool isPlayer) {
     if (!IsShielded() && Claim(_usedShield)) {
         Act(runner_calls::kShield, static_cast<void (PlayerControl::*)()>(&PlayerControl::RPC_AddShield));
         ArmsMode(isPlayer, PunchType::Shield, TypeItem::shield);
+    }
+}
+
+void PlayerControl::RPC_AddShield() {
+    if (!PlayerControl_Manager::HasEnded()) {
+        RPC_AddShield(ShieldDuration);
     }
 }
 
@@ -191,6 +203,9 @@ Task PlayerControl::AIModeHiding(bool isPlayer) {
 }
 
 void PlayerControl::RPC_Invisible() {
+    if (PlayerControl_Manager::HasEnded()) {
+        return;
+    }
     _usedInvisible = true;
     Run(Hiding(GameManager::instance->PlayerGO == GetObject()));
 }
