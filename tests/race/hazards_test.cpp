@@ -50,6 +50,36 @@ TEST_F(Hazards, TheRightMoveGetsPastUnharmed) {
     }
 }
 
+TEST_F(Hazards, AnObstacleThatIsNotCountedHitsEachRunnerOnceThoughItStaysOnIt) {
+    // The other runner comes along the same lane well after the first has gone by.
+    const struct {
+        const char* obstacle;
+        int firstHits;
+        int secondHits;
+    } cases[] = {{"Spill", 1, 1}, {"Crates", 1, 0}, {"Fence", 1, 0}};
+    StartOnEmptyRoad();
+    for (const auto& [name, firstHits, secondHits] : cases) {
+        SCOPED_TRACE(name);
+        Put(Rival(), 1, Where(Local()).z + 25);
+        Object& obstacle = PutAhead(name, Local(), 2);
+        int hits[2] = {0, 0};
+        bool wasHit[2] = {false, false};
+        for (const double end = Clock::Now(TimeBase::Real) + 8; Clock::Now(TimeBase::Real) < end;) {
+            Step();
+            for (int i = 0; i < 2; ++i) {
+                const bool isHit = (i == 0 ? Local() : Rival()).IsHitting;
+                hits[i] += static_cast<int>(isHit && !wasHit[i]);
+                wasHit[i] = isHit;
+            }
+        }
+        ASSERT_LT(Where(Rival()).z, obstacle.Position().z - 5);
+        EXPECT_EQ(hits[0], firstHits);
+        EXPECT_EQ(hits[1], secondHits);
+        obstacle.SetActive(false);
+        Put(Local(), 1, Where(Local()).z);
+    }
+}
+
 TEST_F(Hazards, AWallLetsARunnerThroughAtItsSecondHit) {
     StartOnEmptyRoad();
     const Object& wall = PutAhead("Pillar", Local(), 3);
