@@ -49,6 +49,20 @@ TEST_F(TutorialRace, StartsOverAfterACrashWaitsAtEachLessonIsWonAndNeverReturns)
     ExpectToStayInTheMenu(reinstalled);
 }
 
+TEST_F(TutorialRace, ARaceLeftInTheMiddleOfALessonLeavesNoPauseBehind) {
+    DrivenGame game(player, On(server));
+    PassFirstScreens(game);
+    game.Run(
+        "until tappable LeftMessage/ok\n tap LeftMessage/ok\n until tappable RightMessage/ok\n tap RightMessage/ok");
+    game.Run("until visible Hand/right");
+    // The lesson holds the game still. Nothing that a player can tap leaves it; the driver's way to a start line
+    // stands in for whatever else might end the scene then.
+    game.Run("race Game\n go");
+    const float start = game.Where("FollowCamera").z;
+    game.Run("wait 1");
+    EXPECT_LT(game.Where("FollowCamera").z, start - 3) << "the next race runs";
+}
+
 TEST_F(TutorialRace, EachBubbleSpeaksFromItsSideAndOnlyTheLastSaysOK) {
     struct Bubble {
         const char* side;
