@@ -26,7 +26,21 @@ enum class Ending {
     PhotoFinish,
     /// Ann a metre ahead, when Bob's line slows to two seconds and loses a tenth of all it carries.
     LossyLine,
+    /// Bob, who is not the master, well ahead on his poor line: his word reaches Ann before she gets there.
+    OtherAhead,
 };
+
+const char* NameOf(Ending ending) {
+    switch (ending) {
+    case Ending::PhotoFinish:
+        return "PhotoFinish";
+    case Ending::LossyLine:
+        return "LossyLine";
+    case Ending::OtherAhead:
+        return "OtherAhead";
+    }
+    return "";
+}
 
 struct CloseRace {
     bool asFriends;
@@ -88,8 +102,20 @@ protected:
         ASSERT_TRUE(PlayBothUntil([&] { return runs(ann, "Ann") && runs(*bob, "Bob") && Has(*bob, "Ann/Model"); }));
     }
 
+    /// Bob crosses, and Ann's game rules against its own runner.
+    void FinishBehind() {
+        ann.Run(fmt::format("warp {}", kFinishLine - 40));
+        bob->Run(fmt::format("warp {}", kFinishLine - 3));
+        ASSERT_TRUE(PlayBothUntil([&] { return ann.Shows("Result") && bob->Shows("Result"); }));
+        EXPECT_FALSE(ann.Where("Ann").z < 1 - kFinishLine) << "the race was Bob's before Ann reached the line";
+    }
+
     /// Each game sees its own runner cross first.
     void Finish(Ending ending) {
+        if (ending == Ending::OtherAhead) {
+            FinishBehind();
+            return;
+        }
         const bool isPhoto = ending == Ending::PhotoFinish;
         if (isPhoto) {
             line.Hold(true);
@@ -161,20 +187,24 @@ TEST_P(CloseFinishLong, BothGamesShowPayAndReportTheSameOneWinner) {
     EXPECT_GT(line.Lost(), 0);
     EXPECT_THAT(ann.Log() + bob->Log(), Not(HasSubstr("match: dropped")));
 
-    ExpectResult(ann, true, "Bob");
-    ExpectResult(*bob, false, "Ann");
-    EXPECT_EQ(Gold(ann), annsGold + (asFriends ? 0 : kGoldForAWin));
-    EXPECT_EQ(Gold(*bob), bobsGold);
-    EXPECT_EQ(LeagueTable(ann),
-              asFriends ? "Ann 0 won, Ann 0 lost, " : "Ann 1 won, Ann 0 lost, Bob 0 won, Bob 1 lost, ");
+    const bool annWins = ending != Ending::OtherAhead;
+    ExpectResult(ann, annWins, "Bob");
+    ExpectResult(*bob, !annWins, "Ann");
+    const int prize = asFriends ? 0 : kGoldForAWin;
+    EXPECT_EQ(Gold(ann), annsGold + (annWins ? prize : 0));
+    EXPECT_EQ(Gold(*bob), bobsGold + (annWins ? 0 : prize));
+    const char* table =
+        annWins ? "Ann 1 won, Ann 0 lost, Bob 0 won, Bob 1 lost, " : "Bob 1 won, Bob 0 lost, Ann 0 won, Ann 1 lost, ";
+    EXPECT_EQ(LeagueTable(ann), asFriends ? "Ann 0 won, Ann 0 lost, " : table);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CloseFinishLong,
                          testing::Values(CloseRace{false, Ending::PhotoFinish}, CloseRace{false, Ending::LossyLine},
-                                         CloseRace{true, Ending::PhotoFinish}, CloseRace{true, Ending::LossyLine}),
+                                         CloseRace{false, Ending::OtherAhead}, CloseRace{true, Ending::PhotoFinish},
+                                         CloseRace{true, Ending::LossyLine}, CloseRace{true, Ending::OtherAhead}),
                          [](const auto& race) {
                              return fmt::format("{}{}", race.param.asFriends ? "Friend" : "Online",
-                                                race.param.ending == Ending::PhotoFinish ? "PhotoFinish" : "LossyLine");
+                                                NameOf(race.param.ending));
                          });
 
 } // namespace
