@@ -173,7 +173,7 @@ Rooms::Room* Rooms::FindNamed(const Member& member, const std::string& name) {
     return found != _rooms.end() ? &*found : nullptr;
 }
 
-bool Rooms::IsFor(const Member& member, const std::string& name) const {
+bool Rooms::IsFor(Member& member, const std::string& name) const {
     if (name == member.playerId) {
         return true;
     }
@@ -185,7 +185,7 @@ bool Rooms::IsFor(const Member& member, const std::string& name) const {
     const std::string second = name.substr(joint + 1);
     const std::string& other = first == member.playerId ? second : first;
     return (first == member.playerId || second == member.playerId) && !other.empty() && other != member.playerId &&
-           _acquainted(member.playerId, other);
+           ++member.friendRoomAsks <= kFriendRoomAsks && _acquainted(member.playerId, other);
 }
 
 void Rooms::Seat(Member& member, Room& room, std::uint32_t request) {

@@ -13,6 +13,9 @@ namespace strivane::server {
 class Rooms {
 public:
     using PeerId = std::size_t;
+    /// How many friend rooms one connection may ask for. A game asks for one a match; each ask reads the disk on the
+    /// thread that relays every race, so one who tries name after name is refused beyond this.
+    static constexpr std::uint32_t kFriendRoomAsks = 8;
     using Deliver = std::function<void(PeerId, const wire::match::Packet&)>;
     /// Whether two players may meet in a friend room: they are friends, or a challenge waits between them.
     using Acquainted = std::function<bool(const std::string& player, const std::string& other)>;
@@ -56,6 +59,8 @@ private:
         wire::match::RoomPlayer seat;
         Room* room = nullptr;
         std::uint32_t creations = 0;
+        /// The friend rooms that it has asked for, on this connection.
+        std::uint32_t friendRoomAsks = 0;
         /// The filter of its last request, if that was a random join that found nothing.
         std::optional<std::vector<wire::match::Property>> failedSearch;
     };
@@ -76,7 +81,7 @@ private:
     Room* FindRandom(const Member& member, const std::vector<wire::match::Property>& filter);
     Room* FindNamed(const Member& member, const std::string& name);
     /// Whether a room of that name is for this player: their own, or a friend room of them and a friend.
-    bool IsFor(const Member& member, const std::string& name) const;
+    bool IsFor(Member& member, const std::string& name) const;
     void Seat(Member& member, Room& room, std::uint32_t request);
     void Unseat(Member& member);
     void Tell(const Member& member, const wire::match::ServerMessage& message);

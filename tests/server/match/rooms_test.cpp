@@ -2,10 +2,15 @@
 #include "support/match_fixture.h"
 #include "support/raw_match_peer.h"
 
+#include <fmt/core.h>
+
 namespace strivane::test {
 namespace {
 
 using namespace wire::match;
+
+/// How many friend rooms the server lets one connection ask for.
+constexpr int kFriendRoomAsks = 8;
 
 class MatchRooms : public testing::Test, public MatchSetting {};
 
@@ -125,6 +130,21 @@ TEST_F(MatchRooms, AFriendRoomIsForTwoWhoAreFriendsOrHaveAChallengeBetweenThem) 
     EXPECT_EQ(bea.Next(), "joined as 1 of 1");
     ada.JoinOrCreateRoom(room, {});
     EXPECT_EQ(ada.Next(), "joined as 2 of 2");
+}
+
+TEST_F(MatchRooms, OneWhoTriesNameAfterNameOfFriendRoomsIsRefusedEvenItsOwn) {
+    Phone& ada = InLobby("Ada");
+    Phone& bea = InLobby("Bea");
+    server.AddFriend(ada.player, bea.player.id);
+    server.AddFriend(bea.player, ada.player.id);
+    for (int ask = 0; ask < kFriendRoomAsks; ++ask) {
+        bea.JoinOrCreateRoom(fmt::format("{}_stranger{}", bea.player.id, ask), {});
+        EXPECT_EQ(bea.Next(), "failed NotAllowed");
+    }
+    bea.JoinOrCreateRoom(ada.player.id + "_" + bea.player.id, {});
+    EXPECT_EQ(bea.Next(), "failed NotAllowed");
+    ada.JoinOrCreateRoom(ada.player.id + "_" + bea.player.id, {});
+    EXPECT_EQ(ada.Next(), "joined as 1 of 1");
 }
 
 TEST_F(MatchRooms, OnlyTheMasterOpensClosesOrHidesTheRoom) {
