@@ -44,10 +44,10 @@ Database::Database(const std::filesystem::path& file) try {
 
 void Database::CreateTables() {
     Transaction([this] {
-        const int version = Value<int>("PRAGMA user_version").value();
+        int version = Value<int>("PRAGMA user_version").value();
         if (version == 0) {
             RunScript(kSchema);
-            return;
+            version = 1;
         }
         if (version < 0 || version > kSchemaVersion) {
             throw std::runtime_error("it was written by a newer version of the server");

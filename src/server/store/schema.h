@@ -4,7 +4,9 @@ namespace strivane::server {
 
 inline constexpr int kSchemaVersion = 2;
 
-/// Times are seconds since 1970. Where order matters and no column gives it, it is that of the rowid.
+/// The tables of the first version, which the upgrades below then bring up to `kSchemaVersion`, a new file as an old
+/// one, so that each table is written down once. Times are seconds since 1970. Where order matters and no column gives
+/// it, it is that of the rowid.
 inline constexpr char kSchema[] = R"(
 CREATE TABLE accounts (
     id TEXT PRIMARY KEY,
@@ -74,14 +76,6 @@ CREATE TABLE league_seats (
 );
 CREATE INDEX league_seats_by_player ON league_seats (player);
 
--- The races whose result or refund has been counted, each once; `kind` is 'result' or 'refund'. A player's newest only.
-CREATE TABLE league_orders (
-    player TEXT NOT NULL REFERENCES accounts,
-    race TEXT NOT NULL,
-    kind TEXT NOT NULL,
-    PRIMARY KEY (player, race, kind)
-);
-
 CREATE TABLE entity_groups (
     id TEXT PRIMARY KEY,
     name TEXT NOT NULL UNIQUE,
@@ -97,7 +91,7 @@ CREATE TABLE group_members (
 );
 CREATE INDEX group_members_by_player ON group_members (player);
 
-PRAGMA user_version = 2;
+PRAGMA user_version = 1;
 )";
 
 /// What brings a file of each earlier version up to the next, from version 1.
