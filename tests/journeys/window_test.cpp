@@ -5,6 +5,7 @@
 #include "support/eventually.h"
 #include "support/journey_steps.h"
 #include "support/temp_dir.h"
+#include "support/virtual_display.h"
 #include "wire/server_lock.h"
 
 #include <fmt/core.h>
@@ -24,13 +25,6 @@ using Life = ChildProcess::Life;
 
 constexpr Vec2 kWindowSize{1280, 720};
 
-/// The first line that a program has written to the file; empty until that is whole.
-std::string FirstLine(const std::filesystem::path& file) {
-    const std::string text = ReadWholeFile(file).value_or("");
-    const std::size_t end = text.find('\n');
-    return end == std::string::npos ? "" : text.substr(0, end);
-}
-
 /// Watches the process for a moment, in which a game that draws would use many times this much CPU time.
 bool IsIdle(const ChildProcess& process) {
     clockid_t clock{};
@@ -44,43 +38,6 @@ bool IsIdle(const ChildProcess& process) {
     std::this_thread::sleep_for(500ms);
     return used() - before < 15ms;
 }
-
-/// An X server on a display number that no other has.
-class VirtualDisplay {
-public:
-    explicit VirtualDisplay(const TempDir& folder)
-        : _folder(folder),
-          _server({"/bin/sh", "-c", "exec Xvfb -displayfd 3 -screen 0 1600x900x24 -noreset 3>&1 >/dev/null 2>&1"},
-                  folder / "display", Life::Bound) {
-        EXPECT_TRUE(Eventually([&] { return Name() != ":"; })) << "Xvfb did not start";
-    }
-    /// Asked to end, it removes its socket.
-    ~VirtualDisplay() { _server.End(SIGTERM); }
-
-    std::string Name() const { return ":" + FirstLine(_folder / "display"); }
-
-    /// Runs xdotool's commands on the game's window, and gives the first line that they print. Nothing without one.
-    std::optional<std::string> OnWindow(const std::string& commands) const {
-        ChildProcess tool(
-            {"/bin/sh", "-c", fmt::format("DISPLAY={} xdotool search --name Strivane {}", Name(), commands)},
-            _folder / "xdotool.log", Life::Bound);
-        return tool.Wait() == EXIT_SUCCESS ? std::optional(FirstLine(_folder / "xdotool.log")) : std::nullopt;
-    }
-
-    /// Saves what the game's window shows, and gives the number of colours in it.
-    int Picture(const std::filesystem::path& file) const {
-        ChildProcess tool({"/bin/sh", "-c",
-                           fmt::format("export DISPLAY={}; import -window \"$(xdotool search --name Strivane)\" '{}' "
-                                       "&& identify -format '%k\\n' '{}'",
-                                       Name(), file.string(), file.string())},
-                          _folder / "import.log", Life::Bound);
-        return tool.Wait() == EXIT_SUCCESS ? std::atoi(FirstLine(_folder / "import.log").c_str()) : 0;
-    }
-
-private:
-    const TempDir& _folder;
-    ChildProcess _server;
-};
 
 /// The game as a person starts it, with a home of its own.
 class RealWindow : public testing::Test {

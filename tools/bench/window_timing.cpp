@@ -2,12 +2,14 @@
 
 #include "frame_timing.h"
 #include "platform/input/devices.h"
+#include "platform/render/window.h"
 #include "platform/storage/files.h"
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 namespace strivane::bench {
 namespace {
@@ -57,8 +59,8 @@ Report TimeWindowFrames(double seconds, const std::string& key, const std::strin
     const Stopwatch all;
     auto lastFrame = std::chrono::steady_clock::now();
     // From the end of one frame's showing, and of the wait for its turn, to the next's: what a player sees between two
-    // pictures.
-    for (Stopwatch wall; all.Milliseconds() < seconds * 1000;) {
+    // pictures. A software GL's frames are shown by a thread of the window's own, a frame after they are drawn.
+    for (auto lastTurn = Window::Get().LastTurnEnded(); all.Milliseconds() < seconds * 1000;) {
         const CpuStopwatch cpu;
         // As the game's own loop does: each frame is given the wall time since the last.
         ReadDevices(engine);
@@ -66,9 +68,9 @@ Report TimeWindowFrames(double seconds, const std::string& key, const std::strin
         engine.Advance(std::chrono::duration<double>(now - lastFrame).count());
         engine.Draw();
         lastFrame = now;
-        times.push_back(wall.Milliseconds());
+        const auto turn = Window::Get().LastTurnEnded();
+        times.push_back(std::chrono::duration<double, std::milli>(turn - std::exchange(lastTurn, turn)).count());
         cpuTimes.push_back(cpu.Milliseconds());
-        wall = Stopwatch();
     }
     const auto late =
         static_cast<double>(std::ranges::count_if(times, [](double time) { return time > kLateFrameMs; }));

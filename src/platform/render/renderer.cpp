@@ -18,12 +18,12 @@ void Renderer::DrawWorld() {
     const glm::ivec2 size = Window::Get().PixelSize();
     const Camera* camera = Camera::Main();
     if (camera == nullptr) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, Window::Get().Framebuffer());
         glViewport(0, 0, size.x, size.y);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     } else if (!Quality::Get().smoothEdges) {
-        DrawView(*camera, 0, size);
+        DrawView(*camera, Window::Get().Framebuffer(), size);
     } else if (Window::Get().IsSoftware()) {
         DrawFiltered(*camera, size);
     } else {
@@ -36,7 +36,7 @@ void Renderer::DrawFiltered(const Camera& camera, glm::ivec2 size) {
         _filter = std::make_unique<EdgeFilter>(size);
     }
     DrawView(camera, _filter->Framebuffer(), size);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, Window::Get().Framebuffer());
     _filter->Apply(statistics);
 }
 
@@ -47,9 +47,10 @@ void Renderer::DrawMultisampled(const Camera& camera, glm::ivec2 size) {
     DrawView(camera, _target->Framebuffer(), size);
     // By way of a texture, as samples can only be blended into their own format and the window may have another.
     _target->Resolve();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    const unsigned window = Window::Get().Framebuffer();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window);
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, window);
 }
 
 void Renderer::DrawView(const Camera& camera, unsigned framebuffer, glm::ivec2 size) {
@@ -72,7 +73,7 @@ void Renderer::Present() {
 
 Bitmap Renderer::Screenshot() const {
     const glm::ivec2 size = Window::Get().PixelSize();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, Window::Get().Framebuffer());
     Bitmap bitmap = gl::ReadPixels(size.x, size.y);
     for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += Bitmap::kChannels) {
         bitmap.pixels[alpha] = 255;

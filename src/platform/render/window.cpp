@@ -1,6 +1,7 @@
 #include "platform/render/window.h"
 
 #include "platform/render/bitmap.h"
+#include "platform/render/presenter.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -84,6 +85,7 @@ Window::Window(const Options& options)
     : _video(options.offscreen),
       _window(OpenWindow(options), SDL_DestroyWindow),
       _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, SDL_GL_DeleteContext),
+      _presenterContext(nullptr, SDL_GL_DeleteContext),
       _offscreen(options.offscreen) {
     if (!_context) {
         FailWithSdlError("cannot open a window with OpenGL ES 3");
@@ -93,10 +95,23 @@ Window::Window(const Options& options)
     if (!_offscreen) {
         SDL_SetWindowMinimumSize(_window.get(), kLeastWidth, kLeastHeight);
         SetVerticalSync(true);
+        if (_software) {
+            StartPresenter();
+        }
     }
 }
 
 Window::~Window() = default;
+
+void Window::StartPresenter() {
+    _presenterContext.reset(SDL_GL_CreateContext(_window.get()));
+    // Making a context makes it current.
+    SDL_GL_MakeCurrent(_window.get(), _context.get());
+    // Without one the game shows its frames itself.
+    if (_presenterContext) {
+        _presenter = std::make_unique<Presenter>(_window.get(), _presenterContext.get());
+    }
+}
 
 glm::ivec2 Window::PixelSize() const {
     int width = 0;
@@ -124,9 +139,20 @@ int Window::FrameRateLimit() const {
     return _synchronised ? kAboveAnyDisplay : _targetFrameRate;
 }
 
+unsigned Window::Framebuffer() const {
+    if (_presenter) {
+        _presenter->AwaitCopied();
+    }
+    return 0;
+}
+
 void Window::Present() {
     if (_offscreen) {
         glFinish();
+        return;
+    }
+    if (_presenter) {
+        _presenter->Show(FrameRateLimit());
         return;
     }
     SDL_GL_SwapWindow(_window.get());
@@ -135,6 +161,11 @@ void Window::Present() {
         _frameDue = std::max(_frameDue + WallClock::duration(std::chrono::seconds(1)) / limit, WallClock::now());
         std::this_thread::sleep_until(_frameDue);
     }
+    _turnEnded = WallClock::now();
+}
+
+Window::WallClock::time_point Window::LastTurnEnded() const {
+    return _presenter ? _presenter->LastTurnEnded() : _turnEnded;
 }
 
 } // namespace strivane

@@ -13,6 +13,7 @@ struct SDL_Window;
 namespace strivane {
 
 struct Bitmap;
+class Presenter;
 
 /// The window and its OpenGL ES 3 context, whose default framebuffer has depth and stencil. `Window::Exists()` tells
 /// whether there is any GL at all.
@@ -40,8 +41,15 @@ public:
     /// The rate that Present holds where vertical sync does not; 0 for no limit.
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
 
-    /// Shows what was drawn and waits for the next frame's time. Offscreen it only waits until the drawing is done.
+    /// The window's framebuffer, once it may be drawn into: for a software GL in a real window a thread of the window's
+    /// own shows each frame, and the next may only be drawn into the window once that has copied it.
+    unsigned Framebuffer() const;
+    /// Shows what was drawn and waits for the next frame's time. For a software GL in a real window the thread shows it
+    /// while the next frame is drawn: this waits only until the frame before has been shown and its time has come.
+    /// Offscreen it only waits until the drawing is done.
     void Present();
+    /// When the frame shown last had been shown and its time had come. Not offscreen.
+    std::chrono::steady_clock::time_point LastTurnEnded() const;
 
 private:
     using WallClock = std::chrono::steady_clock;
@@ -55,15 +63,19 @@ private:
     };
 
     int FrameRateLimit() const;
+    void StartPresenter();
 
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    std::unique_ptr<void, void (*)(void*)> _presenterContext;
+    std::unique_ptr<Presenter> _presenter;
     bool _offscreen;
     bool _software = false;
     bool _synchronised = false;
     int _targetFrameRate = 60;
     WallClock::time_point _frameDue;
+    WallClock::time_point _turnEnded = WallClock::now();
 };
 
 } // namespace strivane

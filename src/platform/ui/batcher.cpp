@@ -1,5 +1,7 @@
 #include "platform/ui/batcher.h"
 
+#include "platform/render/window.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -110,7 +112,7 @@ void Batcher::Flush(Vec2 screenSize, bool texturesHeld) {
             glClear(GL_COLOR_BUFFER_BIT);
             DrawBetween(0, _layerHolds, screenSize);
         }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, Window::Get().Framebuffer());
         glViewport(0, 0, pixels.x, pixels.y);
         if (_layerHolds > 0) {
             DrawRun({.texture = &_layer->picture, .clip = {Vec2(0), screenSize}}, count, 6, screenSize);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+struct SDL_Window;
+
+namespace strivane {
+
+/// Shows the frames that a software GL draws, on a thread of its own. Such a GL finishes a frame's pixels and copies
+/// them to the display in the swap, on the thread that asks for it; here the game goes on with the next frame
+/// meanwhile, and only waits for the copy once it comes to draw into the window again.
+class Presenter {
+public:
+    using WallClock = std::chrono::steady_clock;
+
+    /// Takes a second context for the window, and makes it current on its thread. The game's stays current on the
+    /// calling thread.
+    Presenter(SDL_Window* window, void* context);
+    /// Shows the frame handed over last, and then stops.
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    /// Waits until the window's pictures are free to be drawn into: until the frame handed over last has been copied.
+    void AwaitCopied() const;
+    /// Hands the frame over to be shown at its turn, at most `limit` a second (0 for no limit). First waits until the
+    /// last has been shown and its turn has come.
+    void Show(int limit);
+    /// When the last frame shown had been shown and its turn had come.
+    WallClock::time_point LastTurnEnded() const;
+
+private:
+    void Run();
+
+    SDL_Window* _window;
+    void* _context;
+
+    mutable std::mutex _mutex;
+    mutable std::condition_variable _changed;
+    /// The rate of the frame handed over, while it is being shown or waits for its turn.
+    std::optional<int> _handed;
+    bool _copied = true;
+    bool _stopping = false;
+    WallClock::time_point _frameDue;
+    WallClock::time_point _turnEnded = WallClock::now();
+    std::thread _thread;
+};
+
+} // namespace strivane
