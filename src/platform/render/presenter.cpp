@@ -9,7 +9,11 @@
 namespace strivane {
 
 Presenter::Presenter(SDL_Window* window, void* context)
-    : _window(window), _context(context), _thread([this] { Run(); }) {}
+    : _window(window), _context(context), _thread([this] { Run(); }) {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [&] { return _started.has_value(); });
+    _works = *_started;
+}
 
 Presenter::~Presenter() {
     {
@@ -47,8 +51,13 @@ void Presenter::Run() {
     // The kernel may otherwise wake it up to a twentieth of a millisecond late, to wake others with it, which is more
     // than a frame may be late by before it misses its turn.
     prctl(PR_SET_TIMERSLACK, 1);
-    SDL_GL_MakeCurrent(_window, _context);
-    for (;;) {
+    const bool current = SDL_GL_MakeCurrent(_window, _context) == 0;
+    {
+        const std::scoped_lock lock(_mutex);
+        _started = current;
+    }
+    _changed.notify_all();
+    while (current) {
         int limit = 0;
         {
             std::unique_lock lock(_mutex);
@@ -77,6 +86,8 @@ void Presenter::Run() {
         _changed.notify_all();
     }
     SDL_GL_MakeCurrent(_window, nullptr);
+    // SDL frees what it keeps for each thread only for threads of its own making.
+    SDL_TLSCleanup();
 }
 
 } // namespace strivane

@@ -20,6 +20,8 @@ public:
     /// Takes a second context for the window, and makes it current on its thread. The game's stays current on the
     /// calling thread.
     Presenter(SDL_Window* window, void* context);
+    /// Whether its context could be made current on its thread; if not, the thread has ended.
+    bool Works() const { return _works; }
     /// Shows the frame handed over last, and then stops.
     ~Presenter();
     Presenter(const Presenter&) = delete;
@@ -45,6 +47,8 @@ private:
     std::optional<int> _handed;
     bool _copied = true;
     bool _stopping = false;
+    std::optional<bool> _started;
+    bool _works = false;
     WallClock::time_point _frameDue;
     WallClock::time_point _turnEnded = WallClock::now();
     std::thread _thread;

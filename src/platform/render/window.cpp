@@ -110,6 +110,10 @@ void Window::StartPresenter() {
     // Without one the game shows its frames itself.
     if (_presenterContext) {
         _presenter = std::make_unique<Presenter>(_window.get(), _presenterContext.get());
+        if (!_presenter->Works()) {
+            _presenter.reset();
+            _presenterContext.reset();
+        }
     }
 }
 
