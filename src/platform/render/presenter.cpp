@@ -1,10 +1,10 @@
 #include "platform/render/presenter.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <sys/prctl.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace strivane {
 
@@ -30,21 +30,22 @@ void Presenter::AwaitCopied() const {
 }
 
 void Presenter::Show(int limit) {
-    // The driver draws what each context hands it in the order in which it was handed over, whichever context hands
-    // it, so the thread's copy comes after all of this frame.
+    const GLsync drawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // Hands the frame to the driver, so that the thread's wait for the fence can end.
     glFlush();
     {
         std::unique_lock lock(_mutex);
         _changed.wait(lock, [&] { return !_handed; });
-        _handed = limit;
+        _handed = Handed{drawn, limit};
         _copied = false;
+        _turnBeforeHanded = _turnEnded;
     }
     _changed.notify_all();
 }
 
 Presenter::WallClock::time_point Presenter::LastTurnEnded() const {
     const std::scoped_lock lock(_mutex);
-    return _turnEnded;
+    return _turnBeforeHanded;
 }
 
 void Presenter::Run() {
@@ -58,31 +59,29 @@ void Presenter::Run() {
     }
     _changed.notify_all();
     while (current) {
-        int limit = 0;
+        Handed frame{};
         {
             std::unique_lock lock(_mutex);
             _changed.wait(lock, [&] { return _handed || _stopping; });
             if (!_handed) {
                 break;
             }
-            limit = *_handed;
+            frame = *_handed;
         }
+        glClientWaitSync(frame.drawn, 0, std::numeric_limits<GLuint64>::max());
+        glDeleteSync(frame.drawn);
         SDL_GL_SwapWindow(_window);
-        {
-            const std::scoped_lock lock(_mutex);
-            _copied = true;
-        }
+        std::unique_lock lock(_mutex);
+        _copied = true;
         _changed.notify_all();
-        if (limit > 0) {
+        if (frame.limit > 0) {
             // A late frame is not made up for by hurrying the next ones.
-            _frameDue = std::max(_frameDue + WallClock::duration(std::chrono::seconds(1)) / limit, WallClock::now());
-            std::this_thread::sleep_until(_frameDue);
+            _frameDue =
+                std::max(_frameDue + WallClock::duration(std::chrono::seconds(1)) / frame.limit, WallClock::now());
+            _changed.wait_until(lock, _frameDue, [&] { return _stopping; });
         }
-        {
-            const std::scoped_lock lock(_mutex);
-            _handed.reset();
-            _turnEnded = WallClock::now();
-        }
+        _handed.reset();
+        _turnEnded = WallClock::now();
         _changed.notify_all();
     }
     SDL_GL_MakeCurrent(_window, nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <GLES3/gl3.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -17,8 +19,8 @@ class Presenter {
 public:
     using WallClock = std::chrono::steady_clock;
 
-    /// Takes a second context for the window, and makes it current on its thread. The game's stays current on the
-    /// calling thread.
+    /// Takes a second context for the window, which shares the game's objects, and makes it current on its thread. The
+    /// game's stays current on the calling thread.
     Presenter(SDL_Window* window, void* context);
     /// Whether its context could be made current on its thread; if not, the thread has ended.
     bool Works() const { return _works; }
@@ -32,10 +34,16 @@ public:
     /// Hands the frame over to be shown at its turn, at most `limit` a second (0 for no limit). First waits until the
     /// last has been shown and its turn has come.
     void Show(int limit);
-    /// When the last frame shown had been shown and its turn had come.
+    /// When the frame before the one handed over last had been shown and its turn had come.
     WallClock::time_point LastTurnEnded() const;
 
 private:
+    struct Handed {
+        /// Passed once the driver has drawn all of the frame.
+        GLsync drawn;
+        int limit;
+    };
+
     void Run();
 
     SDL_Window* _window;
@@ -43,14 +51,15 @@ private:
 
     mutable std::mutex _mutex;
     mutable std::condition_variable _changed;
-    /// The rate of the frame handed over, while it is being shown or waits for its turn.
-    std::optional<int> _handed;
+    /// While it is being shown or waits for its turn.
+    std::optional<Handed> _handed;
     bool _copied = true;
     bool _stopping = false;
     std::optional<bool> _started;
     bool _works = false;
     WallClock::time_point _frameDue;
     WallClock::time_point _turnEnded = WallClock::now();
+    WallClock::time_point _turnBeforeHanded = _turnEnded;
     std::thread _thread;
 };
 

@@ -104,9 +104,14 @@ Window::Window(const Options& options)
 Window::~Window() = default;
 
 void Window::StartPresenter() {
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
     _presenterContext.reset(SDL_GL_CreateContext(_window.get()));
-    // Making a context makes it current.
-    SDL_GL_MakeCurrent(_window.get(), _context.get());
+    SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+    // Making a context makes it current, and a failure may have left none current where SDL thinks the game's is.
+    SDL_GL_MakeCurrent(_window.get(), nullptr);
+    if (SDL_GL_MakeCurrent(_window.get(), _context.get()) != 0) {
+        FailWithSdlError("cannot draw into the window");
+    }
     // Without one the game shows its frames itself.
     if (_presenterContext) {
         _presenter = std::make_unique<Presenter>(_window.get(), _presenterContext.get());

@@ -1,7 +1,6 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/window.h"
 #include "platform/storage/files.h"
-#include "support/eventually.h"
 #include "support/scoped_variable.h"
 #include "support/temp_dir.h"
 #include "support/virtual_display.h"
@@ -41,9 +40,8 @@ TEST(WindowOnADisplay, ShowsTheLastFrameDrawnOnceItsTurnHasCome) {
     window.Present();
     Fill(window, 0, 0, 1);
     window.Present();
-    // The second frame is shown while the game would draw the next, and then waits for its turn.
-    const auto handed = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Eventually([&] { return window.LastTurnEnded() > handed; }));
+    // The second frame is shown while the game would draw the next; this waits until it has been copied.
+    window.Framebuffer();
 
     const std::filesystem::path file = folder / "shown.png";
     ASSERT_EQ(display.Picture(file), 1);
