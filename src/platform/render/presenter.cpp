@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <sys/prctl.h>
 
-#include <algorithm>
 #include <limits>
 
 namespace strivane {
@@ -75,9 +74,7 @@ void Presenter::Run() {
         _copied = true;
         _changed.notify_all();
         if (frame.limit > 0) {
-            // A late frame is not made up for by hurrying the next ones.
-            _frameDue =
-                std::max(_frameDue + WallClock::duration(std::chrono::seconds(1)) / frame.limit, WallClock::now());
+            _frameDue = NextTurn(_frameDue, frame.limit);
             _changed.wait_until(lock, _frameDue, [&] { return _stopping; });
         }
         _handed.reset();

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -11,6 +12,13 @@
 struct SDL_Window;
 
 namespace strivane {
+
+/// When the frame after one due at `due` is, at most `limit` a second. A late frame is not made up for by hurrying the
+/// next ones.
+inline std::chrono::steady_clock::time_point NextTurn(std::chrono::steady_clock::time_point due, int limit) {
+    return std::max(due + std::chrono::steady_clock::duration(std::chrono::seconds(1)) / limit,
+                    std::chrono::steady_clock::now());
+}
 
 /// Shows the frames that a software GL draws, on a thread of its own. Such a GL finishes a frame's pixels and copies
 /// them to the display in the swap, on the thread that asks for it; here the game goes on with the next frame

@@ -166,8 +166,7 @@ void Window::Present() {
     }
     SDL_GL_SwapWindow(_window.get());
     if (const int limit = FrameRateLimit(); limit > 0) {
-        // A late frame is not made up for by hurrying the next ones.
-        _frameDue = std::max(_frameDue + WallClock::duration(std::chrono::seconds(1)) / limit, WallClock::now());
+        _frameDue = NextTurn(_frameDue, limit);
         std::this_thread::sleep_until(_frameDue);
     }
     _turnEnded = WallClock::now();
