@@ -2,6 +2,7 @@
 
 #include "platform/render/geometry.h"
 #include "platform/render/lighting.h"
+#include "platform/render/window.h"
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/matrix.hpp>
@@ -20,6 +21,9 @@ constexpr float kLowest = -8;
 constexpr float kHighest = 56;
 /// Where moving things stand apart in more places than this, the nearest places are taken together.
 constexpr std::size_t kMostFootprints = 6;
+/// A software GL is handed the moving casters in parts of about this many triangles, so that it fills the shadows of
+/// the first while this thread places the rest.
+constexpr int kTrianglesPerFlush = 3000;
 
 constexpr std::string_view kVertexShader = R"(
 layout(location = 0) in vec3 position;
@@ -71,7 +75,7 @@ bool ShadowMap::StillLayerHolds(const std::vector<DrawItem>& casters) const {
            });
 }
 
-void ShadowMap::Draw(const DrawList& list, DrawStatistics& statistics) {
+void ShadowMap::Draw(const DrawList& list, DrawStatistics& statistics, const std::function<void()>& beforeMoving) {
     _program.Use();
     // The outermost texels stay clear, so that all that lies off the patch is in the sun.
     glViewport(0, 0, kWidth, kLength);
@@ -80,7 +84,7 @@ void ShadowMap::Draw(const DrawList& list, DrawStatistics& statistics) {
     if (!StillLayerHolds(list.stillCasters)) {
         _still.framebuffer.Bind();
         glClear(GL_DEPTH_BUFFER_BIT);
-        DrawCasters(list.stillCasters, statistics);
+        DrawCasters(list.stillCasters, statistics, false);
         _stillProjection = ProjectionFrom({});
         _stillCasters = list.stillCasters;
         restored = {{{0, 0}, {kWidth, kLength}}};
@@ -95,7 +99,13 @@ void ShadowMap::Draw(const DrawList& list, DrawStatistics& statistics) {
     for (const auto& [low, high] : restored) {
         glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
-    DrawCasters(list.movingCasters, statistics);
+    if (beforeMoving) {
+        beforeMoving();
+        _program.Use();
+        _all.framebuffer.Bind();
+        glViewport(0, 0, kWidth, kLength);
+    }
+    DrawCasters(list.movingCasters, statistics, Window::Get().IsSoftware());
     _moved = std::move(moving);
 }
 
@@ -149,9 +159,14 @@ void ShadowMap::Include(Footprints& footprints, Texels texels) {
     }
 }
 
-void ShadowMap::DrawCasters(const std::vector<DrawItem>& casters, DrawStatistics& statistics) const {
+void ShadowMap::DrawCasters(const std::vector<DrawItem>& casters, DrawStatistics& statistics, bool inParts) const {
     glEnable(GL_SCISSOR_TEST);
+    int flushedAt = statistics.triangles;
     for (const DrawItem& item : casters) {
+        if (inParts && statistics.triangles > flushedAt + kTrianglesPerFlush) {
+            glFlush();
+            flushedAt = statistics.triangles;
+        }
         // Only the sides that face away from the sun are drawn: a sunlit surface then never shadows itself.
         glFrontFace(Mirrors(item.matrix) ? GL_CW : GL_CCW);
         Mat4 unmoved = item.matrix;

@@ -3,6 +3,8 @@
 #include "platform/render/draw_list.h"
 #include "platform/render/gl.h"
 
+#include <functional>
+
 namespace strivane {
 
 struct Atmosphere;
@@ -18,7 +20,9 @@ public:
 
     /// Places the patch for a view, and returns the space whose contents cast shadows on it.
     Frustum Place(const Vec3& eye, const Vec3& forward, const Atmosphere& atmosphere, float length);
-    void Draw(const DrawList& list, DrawStatistics& statistics);
+    /// Calls `beforeMoving`, if any, once the still casters' shadows are in place and before the moving casters are
+    /// drawn; it may bind another framebuffer and program.
+    void Draw(const DrawList& list, DrawStatistics& statistics, const std::function<void()>& beforeMoving = {});
 
     const gl::Texture& Heights() const { return _all.heights; }
     /// Takes a point relative to the eye to the texture's coordinates.
@@ -52,7 +56,8 @@ private:
     Footprints FootprintsOf(const std::vector<DrawItem>& casters) const;
     /// Adds a rectangle, and merges those that then overlap or are too many.
     static void Include(Footprints& footprints, Texels texels);
-    void DrawCasters(const std::vector<DrawItem>& casters, DrawStatistics& statistics) const;
+    /// In parts, a software GL fills the first of them while the rest are placed.
+    void DrawCasters(const std::vector<DrawItem>& casters, DrawStatistics& statistics, bool inParts) const;
     bool StillLayerHolds(const std::vector<DrawItem>& casters) const;
 
     gl::Program _program;

@@ -73,14 +73,25 @@ void ViewPainter::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
+    const auto clear = [&] {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, size.x, size.y);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    };
+    // A software GL clears the view while this thread places the moving shadows' triangles; the first solid then waits
+    // only for the shadows. Not before the still shadows are restored: the copy waits for all that the GL has to do. A
+    // GPU that works in tiles would instead have to store the cleared view and load it again.
+    const bool clearFirst = _list.shadowSpace && Window::Get().IsSoftware();
     if (_list.shadowSpace) {
-        _shadows->Draw(_list, statistics);
+        _shadows->Draw(_list, statistics, clearFirst ? std::function<void()>(clear) : nullptr);
     }
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, size.x, size.y);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    if (clearFirst) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(0, 0, size.x, size.y);
+    } else {
+        clear();
+    }
     _viewBuffer.Fill(std::span(&_view, 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewBuffer.Id());
     if (_shadows) {

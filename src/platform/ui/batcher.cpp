@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace strivane::ui {
 namespace {
@@ -85,12 +86,16 @@ void Batcher::Flush(Vec2 screenSize, bool texturesHeld) {
             _layer.emplace(size);
         }
         _layerHolds = same;
+        _layer->covered = CoveredUpTo(same, screenSize);
     }
     const std::size_t count = _vertices.size();
-    if (_layerHolds > 0) {
-        // Over the whole screen, with its rows from the bottom up as they were drawn.
+    // Only where it has something to show: a software GL fills every pixel of the step.
+    const bool layered = _layerHolds > 0 && !_layer->covered.IsEmpty();
+    if (layered) {
+        // With its rows from the bottom up, as they were drawn.
         const auto corner = [&](float x, float y) {
-            return Vertex{screenSize * Vec2(x, y), {x, y}, {255, 255, 255, 255}};
+            const Vec2 share = _layer->covered.At({x, y}) / screenSize;
+            return Vertex{screenSize * share, share, {255, 255, 255, 255}};
         };
         _vertices.insert(_vertices.end(),
                          {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
@@ -114,7 +119,7 @@ void Batcher::Flush(Vec2 screenSize, bool texturesHeld) {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, Window::Get().Framebuffer());
         glViewport(0, 0, pixels.x, pixels.y);
-        if (_layerHolds > 0) {
+        if (layered) {
             DrawRun({.texture = &_layer->picture, .clip = {Vec2(0), screenSize}}, count, 6, screenSize);
         }
         DrawBetween(_layerHolds, count, screenSize);
@@ -149,6 +154,26 @@ std::size_t Batcher::SameAsLast() const {
         }
     }
     return same - same % 3;
+}
+
+Area Batcher::CoveredUpTo(std::size_t to, Vec2 screenSize) const {
+    Area covered{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const auto& [state, first, count] : _batches) {
+        if (first >= to) {
+            break;
+        }
+        Area run{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (std::size_t vertex = first; vertex < std::min(to, first + count); ++vertex) {
+            run.min = glm::min(run.min, _vertices[vertex].position);
+            run.max = glm::max(run.max, _vertices[vertex].position);
+        }
+        // Within the clip, as the scissor takes it.
+        run = run.Overlap({glm::round(state.clip.min), glm::round(state.clip.max)});
+        if (!run.IsEmpty()) {
+            covered = {glm::min(covered.min, run.min), glm::max(covered.max, run.max)};
+        }
+    }
+    return {glm::max(glm::floor(covered.min), Vec2(0)), glm::min(glm::ceil(covered.max), screenSize)};
 }
 
 void Batcher::DrawBetween(std::size_t from, std::size_t to, Vec2 screenSize) {

@@ -57,6 +57,8 @@ private:
 
         gl::Texture picture;
         gl::Framebuffer framebuffer;
+        /// Where its triangles lie, in whole pixels; elsewhere it is clear, and is not laid over the view.
+        Area covered;
     };
 
     struct Shader {
@@ -72,6 +74,8 @@ private:
     const Shader& ShaderFor(const State& state);
     /// How many vertices this frame begins with as the last one did, in whole triangles.
     std::size_t SameAsLast() const;
+    /// The whole pixels that the frame's first vertices, up to `to`, may draw into.
+    Area CoveredUpTo(std::size_t to, Vec2 screenSize) const;
     /// Draws the part of the frame's batches that lies between these vertices.
     void DrawBetween(std::size_t from, std::size_t to, Vec2 screenSize);
     void DrawRun(const State& state, std::size_t first, std::size_t count, Vec2 screenSize);

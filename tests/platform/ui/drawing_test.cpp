@@ -95,6 +95,18 @@ children:
     EXPECT_EQ(Seen({{0, 150}, {-300, -300}}), "rr");
 }
 
+TEST_F(UiDrawing, AKeptScreenShowsEachOfItsShapesWhereverTheyLie) {
+    // Kept from frame to frame, and spread from corner to corner; the view around them is not.
+    Spawn(R"(
+Canvas: {}
+children:
+  - {repeat: 40, position: [$(i * 20 - 400), $(i * 10 - 200)], Rect: {size: 16}, Box: {colour: "#FF0000", radius: 6, rim: 2, rimColour: "#FF0000", shadow: 4}})");
+    // Each look draws a frame: the second draws the layer, and the third only lays it over the screen.
+    for (int frame = 1; frame <= 3; ++frame) {
+        EXPECT_EQ(Seen({{-400, -200}, {0, 0}, {380, 190}, {-380, 190}, {380, -200}}), "rrr..") << frame;
+    }
+}
+
 TEST_F(UiDrawing, ATagInTheWorldFacesTheCameraShrinksWithDistanceAndTakesNoTouch) {
     Spawn("{rotation: [0, 180, 0], Camera: {fieldOfView: 90}}");
     Object& tag = Spawn(R"(
