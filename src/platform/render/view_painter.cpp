@@ -100,14 +100,22 @@ void ViewPainter::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size
 
     const Vec2 haze = Ramp(_list.hazeStart, _list.hazeEnd);
     DrawItems(_list.solid, {haze, _list.shadowSpace.has_value()}, statistics);
+    HandOn();
     if (!camera.subject) {
         DrawItems(_list.backdrop, {{0, atmosphere.backdropHaze}}, statistics);
         DrawSky(statistics);
+        HandOn();
     }
     DrawSeeThrough({haze}, statistics);
 
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+}
+
+void ViewPainter::HandOn() {
+    if (Window::Get().IsSoftware()) {
+        glFlush();
+    }
 }
 
 void ViewPainter::Prepare(const Camera& camera, const Atmosphere& atmosphere, glm::ivec2 size) {

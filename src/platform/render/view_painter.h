@@ -35,6 +35,8 @@ private:
     void DrawItems(const std::vector<DrawItem>& items, const Pass& pass, DrawStatistics& statistics);
     void DrawItemIn(const DrawItem& item, const Pass& pass, DrawStatistics& statistics);
     void DrawSky(DrawStatistics& statistics);
+    /// Has a software GL begin to fill what it has been handed, so that less is left when something reads the view.
+    static void HandOn();
     void DrawSeeThrough(const Pass& pass, DrawStatistics& statistics);
 
     std::array<std::optional<MeshProgram>, MeshShaderOptions::kVariants> _meshPrograms;
