@@ -38,6 +38,8 @@ void Renderer::DrawFiltered(const Camera& camera, glm::ivec2 size) {
     DrawView(camera, _filter->Framebuffer(), size);
     glBindFramebuffer(GL_FRAMEBUFFER, Window::Get().Framebuffer());
     _filter->Apply(statistics);
+    // The software GL fills the filtered view while this thread paints the screens over it.
+    glFlush();
 }
 
 void Renderer::DrawMultisampled(const Camera& camera, glm::ivec2 size) {
