@@ -94,8 +94,8 @@ void Batcher::Flush(Vec2 screenSize, bool texturesHeld) {
     if (layered) {
         // With its rows from the bottom up, as they were drawn.
         const auto corner = [&](float x, float y) {
-            const Vec2 share = _layer->covered.At({x, y}) / screenSize;
-            return Vertex{screenSize * share, share, {255, 255, 255, 255}};
+            const Vec2 at = _layer->covered.At({x, y});
+            return Vertex{at, at / screenSize, {255, 255, 255, 255}};
         };
         _vertices.insert(_vertices.end(),
                          {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 0), corner(1, 1), corner(0, 1)});
