@@ -73,9 +73,12 @@ void ViewPainter::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
-    const auto clear = [&] {
+    const auto bindView = [&] {
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, size.x, size.y);
+    };
+    const auto clear = [&] {
+        bindView();
         glClearColor(0, 0, 0, 0);
         glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     };
@@ -87,8 +90,7 @@ void ViewPainter::Draw(const Camera& camera, GLuint framebuffer, glm::ivec2 size
         _shadows->Draw(_list, statistics, clearFirst ? std::function<void()>(clear) : nullptr);
     }
     if (clearFirst) {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(0, 0, size.x, size.y);
+        bindView();
     } else {
         clear();
     }
