@@ -24,6 +24,12 @@ public:
         return true;
     }
 
+    /// Whether an event would be allowed now. Counts nothing.
+    bool WouldAdmit() const {
+        const auto since = std::chrono::duration<double>(std::chrono::steady_clock::now() - _last).count();
+        return _allowance + since * _perSecond >= 1;
+    }
+
     /// Whether a whole burst would be allowed now, as if it had never been used.
     bool IsRested() const {
         const auto since = std::chrono::duration<double>(std::chrono::steady_clock::now() - _last).count();

@@ -184,8 +184,16 @@ bool Rooms::IsFor(Member& member, const std::string& name) const {
     const std::string first = name.substr(0, joint);
     const std::string second = name.substr(joint + 1);
     const std::string& other = first == member.playerId ? second : first;
-    return (first == member.playerId || second == member.playerId) && !other.empty() && other != member.playerId &&
-           ++member.friendRoomAsks <= kFriendRoomAsks && _acquainted(member.playerId, other);
+    if ((first != member.playerId && second != member.playerId) || other.empty() || other == member.playerId ||
+        !member.friendRoomAsks.WouldAdmit() || !member.friendRoomRefusals.WouldAdmit()) {
+        return false;
+    }
+    member.friendRoomAsks.Admit();
+    if (_acquainted(member.playerId, other)) {
+        return true;
+    }
+    member.friendRoomRefusals.Admit();
+    return false;
 }
 
 void Rooms::Seat(Member& member, Room& room, std::uint32_t request) {

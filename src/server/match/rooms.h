@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/rate_limit.h"
 #include "wire/match.h"
 
 #include <functional>
@@ -13,9 +14,16 @@ namespace strivane::server {
 class Rooms {
 public:
     using PeerId = std::size_t;
-    /// How many friend rooms one connection may ask for. A game asks for one a match; each ask reads the disk on the
-    /// thread that relays every race, so one who tries name after name is refused beyond this.
-    static constexpr std::uint32_t kFriendRoomAsks = 8;
+    /// Each ask for a friend room reads the disk on the thread that relays every race, so one connection may ask for
+    /// this many at once, and for one more in each interval after that. A game asks for one a race, and a race lasts
+    /// longer than the interval.
+    static constexpr double kFriendRoomAsks = 30;
+    static constexpr std::chrono::seconds kFriendRoomAskInterval{2};
+    /// Of those asks, this many may be refused at once, and one more in each interval after that, so that one who
+    /// tries name after name of rooms that are not theirs is soon stopped, while a game that is now and then refused,
+    /// as when a challenge is withdrawn, is never held back for long.
+    static constexpr double kFriendRoomRefusals = 8;
+    static constexpr std::chrono::seconds kFriendRoomRefusalInterval{30};
     using Deliver = std::function<void(PeerId, const wire::match::Packet&)>;
     /// Whether two players may meet in a friend room: they are friends, or a challenge waits between them.
     using Acquainted = std::function<bool(const std::string& player, const std::string& other)>;
@@ -59,8 +67,9 @@ private:
         wire::match::RoomPlayer seat;
         Room* room = nullptr;
         std::uint32_t creations = 0;
-        /// The friend rooms that it has asked for, on this connection.
-        std::uint32_t friendRoomAsks = 0;
+        /// The friend rooms that it has asked for, on this connection, and those of them that it was refused.
+        RateLimit friendRoomAsks{1.0 / kFriendRoomAskInterval.count(), kFriendRoomAsks};
+        RateLimit friendRoomRefusals{1.0 / kFriendRoomRefusalInterval.count(), kFriendRoomRefusals};
         /// The filter of its last request, if that was a random join that found nothing.
         std::optional<std::vector<wire::match::Property>> failedSearch;
     };
@@ -80,7 +89,8 @@ private:
 
     Room* FindRandom(const Member& member, const std::vector<wire::match::Property>& filter);
     Room* FindNamed(const Member& member, const std::string& name);
-    /// Whether a room of that name is for this player: their own, or a friend room of them and a friend.
+    /// Whether a room of that name is for this player: their own, or a friend room of them and a friend. Beyond the
+    /// friend rooms that the connection may ask for, it is not, and nothing is read.
     bool IsFor(Member& member, const std::string& name) const;
     void Seat(Member& member, Room& room, std::uint32_t request);
     void Unseat(Member& member);

@@ -9,10 +9,33 @@ namespace {
 
 using namespace wire::match;
 
-/// How many friend rooms the server lets one connection ask for.
-constexpr int kFriendRoomAsks = 8;
+/// How many friend rooms the server lets one connection ask for at once, and how many of them may be refused.
+constexpr int kFriendRoomAsks = 30;
+constexpr int kFriendRoomRefusals = 8;
 
 class MatchRooms : public testing::Test, public MatchSetting {};
+
+/// A player on another address, with a client of their own.
+struct RawPlayer {
+    /// The nickname is also the account's name, which the others are shown.
+    RawPlayer(const TestServer& server, const std::string& nickname, const std::string& address = "127.0.0.2")
+        : player(server.NewPlayer(nickname)), peer(address, server.MatchPort()) {
+        peer.Greet(player.ticket, nickname);
+    }
+
+    std::string TryToEnter(const std::string& name, const RoomOptions& options = OpenRoom(kSubway)) {
+        peer.Send(JoinOrCreate{1, name, options});
+        return peer.NextAnswer();
+    }
+
+    std::string Search() {
+        peer.Send(JoinRandom{2, {kSubway}});
+        return peer.NextAnswer();
+    }
+
+    TestPlayer player;
+    RawMatchPeer peer;
+};
 
 TEST_F(MatchRooms, ARandomJoinNeedsAnOpenVisibleRoomOfTheSameModeAndVersion) {
     RoomOptions hidden = OpenRoom(kSubway);
@@ -58,28 +81,6 @@ TEST_F(MatchRooms, TwoWhoSearchAtTheSameMomentStillMeet) {
     EXPECT_EQ(bea.Next(), "joined as 2 of 2");
 }
 
-/// A player on another address, with a client of their own.
-struct Intruder {
-    /// The nickname is also the account's name, which the others are shown.
-    Intruder(const TestServer& server, const std::string& nickname)
-        : player(server.NewPlayer(nickname)), peer("127.0.0.2", server.MatchPort()) {
-        peer.Greet(player.ticket, nickname);
-    }
-
-    std::string TryToEnter(const std::string& name) {
-        peer.Send(JoinOrCreate{1, name, OpenRoom(kSubway)});
-        return peer.NextAnswer();
-    }
-
-    std::string Search() {
-        peer.Send(JoinRandom{2, {kSubway}});
-        return peer.NextAnswer();
-    }
-
-    TestPlayer player;
-    RawMatchPeer peer;
-};
-
 TEST_F(MatchRooms, ByNameARoomIsEnteredOnlyByThePlayersItIsNamedAfter) {
     Phone& ada = InLobby("Ada");
     Phone& bea = InLobby("Bea");
@@ -92,7 +93,7 @@ TEST_F(MatchRooms, ByNameARoomIsEnteredOnlyByThePlayersItIsNamedAfter) {
     bea.JoinOrCreateRoom(friends, hidden);
     EXPECT_EQ(bea.Next(), "joined as 1 of 1");
 
-    Intruder eve(server, "Eve");
+    RawPlayer eve(server, "Eve");
     // Eve names Ada as a friend, but Ada does not name her.
     server.AddFriend(eve.player, ada.player.id);
     const std::string& eveId = eve.player.id;
@@ -132,24 +133,73 @@ TEST_F(MatchRooms, AFriendRoomIsForTwoWhoAreFriendsOrHaveAChallengeBetweenThem) 
     EXPECT_EQ(ada.Next(), "joined as 2 of 2");
 }
 
-TEST_F(MatchRooms, OneWhoTriesNameAfterNameOfFriendRoomsIsRefusedEvenItsOwn) {
+TEST_F(MatchRooms, TwoFriendsMeetRaceAfterRaceOnTheConnectionsTheyKeep) {
     Phone& ada = InLobby("Ada");
-    Phone& bea = InLobby("Bea");
+    RawPlayer bea(server, "Bea");
     server.AddFriend(ada.player, bea.player.id);
     server.AddFriend(bea.player, ada.player.id);
-    for (int ask = 0; ask < kFriendRoomAsks; ++ask) {
-        bea.JoinOrCreateRoom(fmt::format("{}_stranger{}", bea.player.id, ask), {});
-        EXPECT_EQ(bea.Next(), "failed NotAllowed");
+    const std::string room = ada.player.id + "_" + bea.player.id;
+    const RoomOptions friendly{.maxPlayers = 2, .visible = false, .properties = {kSubway}};
+    for (int race = 1; race <= 20; ++race) {
+        // Either may be the first to arrive.
+        if (race % 2 == 0) {
+            ASSERT_EQ(bea.TryToEnter(room, friendly), "joined " + room) << "race " << race;
+            ada.JoinOrCreateRoom(room, friendly);
+            ASSERT_EQ(ada.Next(), "joined as 2 of 2") << "race " << race;
+            // As the game does once the race begins.
+            bea.peer.Send(Access{.open = false, .visible = false});
+        } else {
+            ada.JoinOrCreateRoom(room, friendly);
+            ASSERT_EQ(ada.Next(), "joined as 1 of 1") << "race " << race;
+            ASSERT_EQ(bea.TryToEnter(room, friendly), "joined " + room) << "race " << race;
+            EXPECT_EQ(ada.Next(), "Bea entered");
+            ada.SetRoomOpen(false);
+        }
+        bea.peer.Send(Call{.target = RpcTarget::Others, .name = "Finished"});
+        EXPECT_EQ(ada.Next(), "Bea calls Finished");
+        bea.peer.Send(Leave{});
+        EXPECT_EQ(ada.Next(), "Bea left");
+        ada.LeaveRoom();
     }
-    bea.JoinOrCreateRoom(ada.player.id + "_" + bea.player.id, {});
-    EXPECT_EQ(bea.Next(), "failed NotAllowed");
-    ada.JoinOrCreateRoom(ada.player.id + "_" + bea.player.id, {});
+}
+
+TEST_F(MatchRooms, OneWhoTriesNameAfterNameOfFriendRoomsIsRefusedEvenItsOwn) {
+    Phone& ada = InLobby("Ada");
+    RawPlayer eve(server, "Eve", "127.0.0.3");
+    server.AddFriend(ada.player, eve.player.id);
+    server.AddFriend(eve.player, ada.player.id);
+    const std::string own = ada.player.id + "_" + eve.player.id;
+    // Her own friend room, asked for in between, does not make up for the names that are not hers.
+    for (int ask = 0; ask < kFriendRoomRefusals; ++ask) {
+        EXPECT_EQ(eve.TryToEnter(fmt::format("{}_stranger{}", eve.player.id, ask)), "failed NotAllowed");
+        if (ask % 3 == 0) {
+            EXPECT_EQ(eve.TryToEnter(own), "joined " + own) << ask;
+        }
+    }
+    for (int ask = 0; ask < 3 * kFriendRoomRefusals; ++ask) {
+        EXPECT_EQ(eve.TryToEnter(fmt::format("stranger{}_{}", ask, eve.player.id)), "failed NotAllowed");
+    }
+    EXPECT_EQ(eve.TryToEnter(own), "failed NotAllowed");
+    ada.JoinOrCreateRoom(own, {});
     EXPECT_EQ(ada.Next(), "joined as 1 of 1");
+}
+
+TEST_F(MatchRooms, OneWhoAsksForTheirOwnFriendRoomOverAndOverIsHeldBack) {
+    RawPlayer eve(server, "Eve", "127.0.0.3");
+    const TestPlayer fay = server.NewPlayer("Fay");
+    server.Befriend(eve.player.id, fay.id);
+    const std::string own = eve.player.id + "_" + fay.id;
+    int granted = 0;
+    while (granted < 4 * kFriendRoomAsks && eve.TryToEnter(own) == "joined " + own) {
+        ++granted;
+    }
+    EXPECT_GE(granted, kFriendRoomAsks);
+    EXPECT_LT(granted, 4 * kFriendRoomAsks);
 }
 
 TEST_F(MatchRooms, OnlyTheMasterOpensClosesOrHidesTheRoom) {
     Phone& ada = Hosting("Ada", OpenRoom(kSubway, 4));
-    Intruder eve(server, "Eve");
+    RawPlayer eve(server, "Eve");
     EXPECT_EQ(eve.Search(), "joined " + ada.player.id);
     EXPECT_EQ(ada.Next(), "Eve entered");
     eve.peer.Send(Access{.open = false, .visible = false});
@@ -177,7 +227,7 @@ TEST_F(MatchRooms, AMessageAboveTheLimitEndsItsConnectionAsABadOneWholeOrInPiece
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const auto& [bytes, channel] = cases[index];
         const std::string name = fmt::format("Eve{}", index);
-        Intruder eve(server, name);
+        RawPlayer eve(server, name);
         ASSERT_EQ(eve.Search(), "joined " + ada.player.id);
         EXPECT_EQ(ada.Next(), name + " entered");
         eve.peer.SendBytes(std::string(bytes, 'x'), channel);
