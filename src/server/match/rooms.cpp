@@ -196,6 +196,15 @@ bool Rooms::IsFor(Member& member, const std::string& name) const {
     return false;
 }
 
+bool Rooms::IsNamedAfter(const Room& room, const std::string& playerId) {
+    if (room.name == playerId) {
+        return true;
+    }
+    const std::size_t joint = room.name.find('_');
+    return joint != std::string::npos &&
+           (room.name.substr(0, joint) == playerId || room.name.substr(joint + 1) == playerId);
+}
+
 void Rooms::Seat(Member& member, Room& room, std::uint32_t request) {
     member.room = &room;
     member.seat.actor = ++room.lastActor;
@@ -229,6 +238,12 @@ void Rooms::Unseat(Member& member) {
     }
     if (room.members.empty()) {
         _rooms.remove_if([&](const Room& other) { return &other == &room; });
+    } else if (std::ranges::none_of(room.members,
+                                    [&](const Member* present) { return IsNamedAfter(room, present->playerId); })) {
+        // Under the name of one who has gone, those who stay would take that player in whenever their own search
+        // found nothing else, as the room's master.
+        room.name.clear();
+        room.open = false;
     }
 }
 

@@ -49,7 +49,8 @@ private:
 
     struct Room {
         std::string version;
-        /// Empty once the room has given its name up.
+        /// Empty once the room has given its name up: when none of the players that it is named after is in it any
+        /// longer, or when one of them asks for it again after it closed.
         std::string name;
         wire::match::RoomOptions options;
         bool open = true;
@@ -92,6 +93,8 @@ private:
     /// Whether a room of that name is for this player: their own, or a friend room of them and a friend. Beyond the
     /// friend rooms that the connection may ask for, it is not, and nothing is read.
     bool IsFor(Member& member, const std::string& name) const;
+    /// Whether the room is named after this player: their own, or a friend room of theirs.
+    static bool IsNamedAfter(const Room& room, const std::string& playerId);
     void Seat(Member& member, Room& room, std::uint32_t request);
     void Unseat(Member& member);
     void Tell(const Member& member, const wire::match::ServerMessage& message);

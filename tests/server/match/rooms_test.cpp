@@ -197,6 +197,28 @@ TEST_F(MatchRooms, OneWhoAsksForTheirOwnFriendRoomOverAndOverIsHeldBack) {
     EXPECT_LT(granted, 4 * kFriendRoomAsks);
 }
 
+TEST_F(MatchRooms, ARoomWhoseNamesakeHasLeftTakesNobodyNewUnderThatName) {
+    Phone& ada = Hosting("Ada");
+    RawPlayer eve(server, "Eve");
+    ASSERT_EQ(eve.Search(), "joined " + ada.player.id);
+    EXPECT_EQ(ada.Next(), "Eve entered");
+    ada.LeaveRoom();
+    EXPECT_EQ(eve.peer.Next(), "left");
+    // The master now, she hides the room and keeps it open, for Ada's own search to find.
+    eve.peer.Send(Access{.open = true, .visible = false});
+    for (int search = 1; search <= 3; ++search) {
+        ada.JoinRandomRoom({kSubway});
+        EXPECT_EQ(ada.Next(), "no match") << search;
+        ada.JoinOrCreateRoom(ada.player.id, OpenRoom(kSubway));
+        EXPECT_EQ(ada.Next(), "joined as 1 of 1") << search;
+        EXPECT_TRUE(ada.IsMasterClient());
+        ada.LeaveRoom();
+    }
+    Phone& bea = InLobby("Bea");
+    bea.JoinRandomRoom({kSubway});
+    EXPECT_EQ(bea.Next(), "no match") << "nor is the room found by anyone else";
+}
+
 TEST_F(MatchRooms, OnlyTheMasterOpensClosesOrHidesTheRoom) {
     Phone& ada = Hosting("Ada", OpenRoom(kSubway, 4));
     RawPlayer eve(server, "Eve");
