@@ -43,7 +43,8 @@ private:
     std::chrono::steady_clock::time_point _last = std::chrono::steady_clock::now();
 };
 
-/// A RateLimit for each client address. Those that have rested are forgotten, so that many addresses cost little.
+/// A RateLimit for each client address, as ClientAddress writes it. Those that have rested are forgotten, so that many
+/// addresses cost little.
 class AddressRates {
 public:
     AddressRates(double perSecond, double burst) : _perSecond(perSecond), _burst(burst) {}

@@ -91,12 +91,26 @@ auto Listen(std::string_view what, const asio::ip::address_v4& address, std::uin
     }
 }
 
-/// The usual limit of open files is less than the connections that a server is built to hold.
-void RaiseFileLimit() {
-    if (rlimit limit{}; getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
+/// The descriptors that the connection limits need: an HTTP connection may be sending a file, and the listeners, the
+/// database and the lock take a few more.
+constexpr rlim_t kFilesNeeded = 2 * HttpServer::kMaxConnections + PresenceServer::kMaxLines + 64;
+
+/// The usual limit of open files is less than the connections that a server is built to hold. Gives what to say when
+/// even the hard limit is, else nothing: the server goes on, and a connection that finds no descriptor free waits to be
+/// accepted.
+std::string RaiseFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        return "";
     }
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kFilesNeeded) {
+        return "";
+    }
+    return fmt::format("strivane-server: may open {} files, fewer than the {} that its connection limits need; it goes"
+                       " on, and holds fewer connections until the hard limit of open files is raised",
+                       limit.rlim_cur, kFilesNeeded);
 }
 
 void StopWhenUnused(asio::io_context& context, asio::steady_timer& timer, ServerLock& lock) {
@@ -117,7 +131,7 @@ void Run(const Options& options) {
     if (!lock.Claim()) {
         throw std::runtime_error(fmt::format("another server is running on {}", options.dataFolder.string()));
     }
-    RaiseFileLimit();
+    const std::string fileLimitShortfall = RaiseFileLimit();
     Database database(options.dataFolder / kDatabaseFile);
     LiveAccounts accounts(options.dataFolder / kDatabaseFile, clock, config);
 
@@ -150,6 +164,9 @@ void Run(const Options& options) {
     fmt::print("listening on http://{}:{} presence {} match {}\n", address.to_string(), http.Port(), presence.Port(),
                matches.Port());
     std::fflush(stdout);
+    if (!fileLimitShortfall.empty()) {
+        fmt::print(stderr, "{}\n", fileLimitShortfall);
+    }
 
     asio::steady_timer useCheck(web);
     if (options.whileUsed) {

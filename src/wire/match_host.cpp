@@ -57,7 +57,9 @@ std::pair<std::size_t, std::size_t> MessageLength(const ENetProtocol& command) {
     }
 }
 
-/// The connected peer that sent the datagram just received, by the same tests as ENet's own; else null.
+/// The peer that sent the datagram just received, by the same tests as ENet's own, if ENet reads its messages: one
+/// that is connected, or one that is still in the handshake, whose datagram may carry the acknowledgement that
+/// connects it together with messages. Else null.
 ENetPeer* SenderOf(ENetHost* host, enet_uint16 peerField) {
     const enet_uint16 id = peerField & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK);
     if (id >= host->peerCount) {
@@ -66,7 +68,9 @@ ENetPeer* SenderOf(ENetHost* host, enet_uint16 peerField) {
     ENetPeer* peer = &host->peers[id];
     const auto session =
         static_cast<enet_uint8>((peerField & ENET_PROTOCOL_HEADER_SESSION_MASK) >> ENET_PROTOCOL_HEADER_SESSION_SHIFT);
-    const bool connected = peer->state == ENET_PEER_STATE_CONNECTED || peer->state == ENET_PEER_STATE_DISCONNECT_LATER;
+    const bool connected = peer->state == ENET_PEER_STATE_CONNECTED ||
+                           peer->state == ENET_PEER_STATE_DISCONNECT_LATER ||
+                           peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
     const bool fromIt =
         host->receivedAddress.host == peer->address.host && host->receivedAddress.port == peer->address.port;
     const bool sameSession =
@@ -76,7 +80,8 @@ ENetPeer* SenderOf(ENetHost* host, enet_uint16 peerField) {
 
 /// ENet refuses a message above the host's limit without acknowledging it, so that the sender resends it for ever and
 /// nothing after it on that channel is delivered. Seen here first, such a message ends its connection as a bad one,
-/// whether it comes whole or in pieces; the listener hears of that as of any other end.
+/// whether it comes whole or in pieces, and also in the datagram that ends the handshake; the listener hears of that
+/// as of any other end.
 int EndOversizedSenders(ENetHost* host, ENetEvent* event) {
     const enet_uint8* const data = host->receivedData;
     const std::size_t length = host->receivedDataLength;
@@ -103,9 +108,11 @@ int EndOversizedSenders(ENetHost* host, ENetEvent* event) {
         std::memcpy(&command, data + at, size);
         const auto [message, carried] = MessageLength(command);
         if (message > host->maximumPacketSize) {
+            // The listener never heard of one still in the handshake, and so hears nothing of its end, as from ENet.
+            const bool heard = peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT;
             enet_peer_disconnect_now(peer, static_cast<enet_uint32>(DisconnectCause::BadMessage));
-            *event = {.type = ENET_EVENT_TYPE_DISCONNECT,
-                      .peer = peer,
+            *event = {.type = heard ? ENET_EVENT_TYPE_DISCONNECT : ENET_EVENT_TYPE_NONE,
+                      .peer = heard ? peer : nullptr,
                       .data = static_cast<enet_uint32>(DisconnectCause::BadMessage)};
             return 1;
         }

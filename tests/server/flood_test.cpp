@@ -4,10 +4,15 @@
 #include "wire/presence.h"
 
 #include <enet/enet.h>
+#include <fmt/core.h>
 #include <sys/socket.h>
 
 #include <atomic>
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 namespace strivane::test {
 namespace {
@@ -17,20 +22,34 @@ using namespace wire::match;
 namespace presence = wire::presence;
 
 constexpr const char* kFlooder = "127.0.0.2";
+// What one address may hold on each port, as docs/server.md says, and how far past that the flood goes: a little, so
+// that the test fits in the 1,024 descriptors of a normal session.
+constexpr std::size_t kWebPerAddress = 128;
+constexpr std::size_t kPresencePerAddress = 256;
+constexpr std::size_t kMatchesPerAddress = 128;
+constexpr std::size_t kPastTheLimit = 16;
 
 /// Match connections from one address that never say hello, each holding a place until its hello is due: more than
-/// the server has.
+/// the address may hold.
 class MatchFlood {
 public:
     MatchFlood(std::uint16_t port, std::size_t count) {
-        enet_initialize();
+        if (enet_initialize() != 0) {
+            throw std::runtime_error("ENet could not start");
+        }
         ENetAddress from{};
         enet_address_set_host_ip(&from, kFlooder);
         _host = enet_host_create(&from, count, kChannelCount, 0, 0);
+        if (_host == nullptr) {
+            throw std::runtime_error(fmt::format("no ENet host for {} connections at {}", count, kFlooder));
+        }
         ENetAddress to{.port = port};
         enet_address_set_host_ip(&to, "127.0.0.1");
         for (std::size_t i = 0; i < count; ++i) {
-            enet_host_connect(_host, &to, kChannelCount, 0);
+            if (enet_host_connect(_host, &to, kChannelCount, 0) == nullptr) {
+                enet_host_destroy(_host);
+                throw std::runtime_error(fmt::format("ENet could not begin connection {} of {}", i + 1, count));
+            }
         }
         enet_host_flush(_host);
         _service = std::jthread([this](const std::stop_token& stop) {
@@ -57,11 +76,17 @@ private:
     std::jthread _service;
 };
 
-/// Connections from one address that begin a message and never end it: more than the port holds.
+/// Connections from one address that begin a message and never end it: more than the address may hold.
 std::vector<Descriptor> Lines(std::uint16_t port, std::size_t count) {
     std::vector<Descriptor> lines;
     for (std::size_t i = 0; i < count; ++i) {
-        send(lines.emplace_back(ConnectFrom(kFlooder, port)).Number(), "\5", 1, MSG_NOSIGNAL);
+        const int number = lines.emplace_back(ConnectFrom(kFlooder, port)).Number();
+        if (number < 0) {
+            throw std::system_error(errno, std::generic_category(),
+                                    fmt::format("line {} of {} to port {}", i + 1, count, port));
+        }
+        // The server may have closed it already, as one over the limit.
+        send(number, "\5", 1, MSG_NOSIGNAL);
     }
     return lines;
 }
@@ -72,9 +97,9 @@ std::size_t StillOpen(const std::vector<Descriptor>& lines) {
 
 TEST(Flood, OneAddressFillsNoPortAndPlayersFromAnotherLogInMeetAndRace) {
     const TestServer server;
-    const std::vector<Descriptor> web = Lines(server.Port(), 1100);
-    const std::vector<Descriptor> presenceLines = Lines(server.PresencePort(), 8300);
-    MatchFlood matches(server.MatchPort(), 2150);
+    const std::vector<Descriptor> web = Lines(server.Port(), kWebPerAddress + kPastTheLimit);
+    const std::vector<Descriptor> presenceLines = Lines(server.PresencePort(), kPresencePerAddress + kPastTheLimit);
+    MatchFlood matches(server.MatchPort(), kMatchesPerAddress + kPastTheLimit);
 
     TestClient annsGame(server.Url());
     TestClient bobsGame(server.Url());
@@ -106,9 +131,11 @@ TEST(Flood, OneAddressFillsNoPortAndPlayersFromAnotherLogInMeetAndRace) {
     EXPECT_TRUE(Eventually([&] { return bob.Poll(), !bob.lastState.views.empty(); }));
 
     // The flood holds no more than its address may, and keeps that while it lasts.
-    EXPECT_TRUE(Eventually([&] { return StillOpen(web) == 128; })) << StillOpen(web);
-    EXPECT_TRUE(Eventually([&] { return StillOpen(presenceLines) == 256; })) << StillOpen(presenceLines);
-    EXPECT_TRUE(Eventually([&] { return matches.connected == 128; })) << matches.connected;
+    EXPECT_TRUE(Eventually([&] { return StillOpen(web) == kWebPerAddress; })) << StillOpen(web);
+    EXPECT_TRUE(Eventually([&] { return StillOpen(presenceLines) == kPresencePerAddress; }))
+        << StillOpen(presenceLines);
+    EXPECT_TRUE(Eventually([&] { return std::cmp_equal(matches.connected.load(), kMatchesPerAddress); }))
+        << matches.connected;
 }
 
 } // namespace

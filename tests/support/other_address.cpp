@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 
 #include <array>
+#include <cerrno>
 
 namespace strivane::test {
 
@@ -15,9 +16,11 @@ Descriptor ConnectFrom(const std::string& source, std::uint16_t port) {
     Descriptor line(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     const sockaddr_in from = Loopback(0, source);
     const sockaddr_in to = Loopback(port);
-    if (bind(line.Number(), reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
+    if (line.Number() < 0 || bind(line.Number(), reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 ||
         connect(line.Number(), reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0) {
-        return Descriptor();
+        const int error = errno;
+        line = Descriptor();
+        errno = error;
     }
     return line;
 }
@@ -35,12 +38,13 @@ std::string ExchangeFrom(const std::string& source, std::uint16_t port, const st
 }
 
 std::variant<LoginResult, std::string> LogInFrom(const std::string& source, std::uint16_t port,
-                                                 const std::string& customId) {
+                                                 const std::string& customId, const std::string& forwardedFor) {
     const std::string body = ToJson(LoginRequest{.CustomId = customId, .CreateAccount = true});
+    const std::string forwarded = forwardedFor.empty() ? "" : "X-Forwarded-For: " + forwardedFor + "\r\n";
     const std::string reply =
         ExchangeFrom(source, port,
-                     fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}",
-                                 LoginRequest::kPath, body.size(), body));
+                     fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}Content-Length: {}\r\n\r\n{}",
+                                 LoginRequest::kPath, forwarded, body.size(), body));
     const std::size_t head = reply.find("\r\n\r\n");
     const std::string_view answer = head == std::string::npos ? "" : std::string_view(reply).substr(head + 4);
     if (std::optional<LoginResult> login = FromJson<LoginResult>(answer); login && !login->Ticket.empty()) {

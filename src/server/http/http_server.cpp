@@ -5,6 +5,8 @@
 #include <boost/beast/http.hpp>
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace strivane::server {
 namespace {
 
@@ -15,7 +17,6 @@ using asio::ip::tcp;
 using boost::system::error_code;
 using namespace std::chrono_literals;
 
-constexpr long kMaxConnections = 1024;
 constexpr std::uint32_t kMaxHeaderBytes = 8 * 1024;
 constexpr std::size_t kMaxBodyBytes = 128 * 1024;
 /// For a whole request to arrive, counted from the reply before it; also for each piece of a reply to be taken.
@@ -38,7 +39,7 @@ std::optional<std::string> ForwardedAddress(const http::fields& headers) {
     }
     error_code bad;
     const auto address = asio::ip::make_address(list.substr(list.find_last_of(", ") + 1), bad);
-    return bad ? std::nullopt : std::optional(address.to_string());
+    return bad ? std::nullopt : std::optional(ClientAddress(address));
 }
 
 template <class Body>
@@ -210,10 +211,10 @@ void HttpServer::Accept() {
             return _pause.async_wait([this](error_code cancelled) { cancelled ? void() : Accept(); });
         }
         const tcp::endpoint peer = socket.remote_endpoint(error);
-        std::string address = peer.address().to_string();
+        std::string address = ClientAddress(peer.address());
         // One that is turned away is closed at once, before it has cost anything.
         std::optional<AddressCensus::Place> place =
-            error || _census.use_count() > kMaxConnections ? std::nullopt : _perAddress.Admit(address);
+            error || std::cmp_greater(_census.use_count(), kMaxConnections) ? std::nullopt : _perAddress.Admit(address);
         if (place) {
             socket.set_option(tcp::no_delay(true), error);
             std::make_shared<Connection>(*this, std::move(socket), std::move(address), std::move(*place))->Read();

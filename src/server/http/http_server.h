@@ -12,6 +12,9 @@ namespace strivane::server {
 /// on the context's one thread, and is destroyed after that stops.
 class HttpServer {
 public:
+    /// The connections that the port holds at once; one over that is closed as soon as it is accepted.
+    static constexpr std::size_t kMaxConnections = 1024;
+
     /// One address holds at most `perAddress` connections at once. With `behindProxy`, a client's address is the last
     /// one of its X-Forwarded-For header, and connections, which all come from the proxy, are not counted by address.
     /// Throws boost::system::system_error when the port cannot be had.

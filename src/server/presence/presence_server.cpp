@@ -11,7 +11,6 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using boost::system::error_code;
 
-constexpr std::size_t kMaxLines = 8192;
 constexpr std::chrono::milliseconds kLoginLimit = std::chrono::seconds(10);
 /// A list of friends at its limit, and the other fields of its message.
 constexpr std::size_t kMaxMessageBytes = wire::presence::kLimits.stringBytes + 1024;
@@ -149,7 +148,7 @@ void PresenceServer::Accept() {
             return;
         }
         const tcp::endpoint peer = socket.remote_endpoint(error);
-        std::string address = peer.address().to_string();
+        std::string address = ClientAddress(peer.address());
         // One that is turned away is closed at once, before it has cost anything.
         std::optional<AddressCensus::Place> place =
             error || _lineCount >= kMaxLines ? std::nullopt : _perAddress.Admit(address);

@@ -12,6 +12,9 @@ namespace strivane::server {
 /// that are silent, flood, or do not read. It runs on the context's one thread, and is destroyed after that stops.
 class PresenceServer {
 public:
+    /// The connections that the port holds at once; one over that is closed as soon as it is accepted.
+    static constexpr std::size_t kMaxLines = 8192;
+
     /// One address holds at most `perAddress` connections at once. Throws boost::system::system_error when the port
     /// cannot be had.
     PresenceServer(boost::asio::io_context& context, const boost::asio::ip::tcp::endpoint& endpoint,

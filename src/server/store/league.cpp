@@ -35,6 +35,11 @@ std::optional<int> PointsOfWin(Order order) {
     }
 }
 
+/// A race has one result, a win or a loss, and the point that a loss took can be given back once.
+const char* KindOf(Order order) {
+    return order == Order::UpdatePOnLose ? "refund" : "result";
+}
+
 } // namespace
 
 std::string League::Carry(Order order, const std::string& player, const std::string& race) {
@@ -47,8 +52,9 @@ std::string League::Carry(Order order, const std::string& player, const std::str
             return Acknowledge(player);
         }
         // Scored first, so that a race which outlasted its league counts in the next.
-        if (order != Order::Login && order != Order::UpdateResult && IsFirstWord(order, player, race)) {
-            Score(order, TakeSeat(player));
+        if (order != Order::Login && order != Order::UpdateResult && !WasCounted(order, player, race) &&
+            Score(order, TakeSeat(player))) {
+            Remember(order, player, race);
         }
         const std::optional<std::string> end = TellEnd(player);
         reply = end ? *end : ToJson(Describe(TakeSeat(player).league));
@@ -87,33 +93,40 @@ League::Seat League::TakeSeat(const std::string& player) {
             *league};
 }
 
-void League::Score(Order order, const Seat& seat) {
+bool League::Score(Order order, const Seat& seat) {
     if (const std::optional<int> points = PointsOfWin(order)) {
-        _database.Execute("UPDATE league_seats SET points = points + ?, wins = wins + 1, refund = 0 WHERE id = ?",
-                          *points, seat.id);
-    } else if (order == Order::UpdateLose) {
-        _database.Execute("UPDATE league_seats SET points = max(points - ?1, 0), refund = min(points, ?1),"
-                          " losses = losses + 1 WHERE id = ?2",
-                          kLossPoints, seat.id);
-    } else if (order == Order::UpdatePOnLose) {
-        _database.Execute("UPDATE league_seats SET points = points + refund, refund = 0 WHERE id = ?", seat.id);
+        return _database.Execute(
+                   "UPDATE league_seats SET points = points + ?, wins = wins + 1, refund = 0 WHERE id = ?", *points,
+                   seat.id) > 0;
     }
+    if (order == Order::UpdateLose) {
+        return _database.Execute("UPDATE league_seats SET points = max(points - ?1, 0), refund = min(points, ?1),"
+                                 " losses = losses + 1 WHERE id = ?2",
+                                 kLossPoints, seat.id) > 0;
+    }
+    if (order == Order::UpdatePOnLose) {
+        // Only a refund that gives a point back is one: told before its race's loss, it gives none, and counts not.
+        return _database.Execute(
+                   "UPDATE league_seats SET points = points + refund, refund = 0 WHERE id = ? AND refund > 0",
+                   seat.id) > 0;
+    }
+    return false;
 }
 
-bool League::IsFirstWord(Order order, const std::string& player, const std::string& race) {
+bool League::WasCounted(Order order, const std::string& player, const std::string& race) {
+    return !race.empty() &&
+           _database.Value<int>("SELECT 1 FROM league_orders WHERE player = ? AND race = ? AND kind = ?", player, race,
+                                KindOf(order));
+}
+
+void League::Remember(Order order, const std::string& player, const std::string& race) {
     if (race.empty()) {
-        return true;
+        return;
     }
-    // A race has one result, a win or a loss, and the point that a loss took can be given back once.
-    const char* kind = order == Order::UpdatePOnLose ? "refund" : "result";
-    if (_database.Execute("INSERT OR IGNORE INTO league_orders (player, race, kind) VALUES (?, ?, ?)", player, race,
-                          kind) == 0) {
-        return false;
-    }
+    _database.Execute("INSERT INTO league_orders (player, race, kind) VALUES (?, ?, ?)", player, race, KindOf(order));
     _database.Execute("DELETE FROM league_orders WHERE player = ?1 AND rowid NOT IN"
                       " (SELECT rowid FROM league_orders WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2)",
                       player, kRememberedRaces);
-    return true;
 }
 
 std::vector<KovatrimLeague::ListPlayer> League::Standings(std::int64_t league) {

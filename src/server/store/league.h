@@ -16,8 +16,8 @@ public:
     static constexpr std::size_t kMaxRaceBytes = 64;
 
     /// Carries out the order and gives the reply: the news of an ended group, the group as JSON, or nothing. An order
-    /// that names its race scores only the first time that the race's result, or its refund, is told; one that does
-    /// not, as older games send them, scores each time.
+    /// that names its race scores only the first time that the race's result, or a refund that gives a point back, is
+    /// told; one that does not, as older games send them, scores each time.
     std::string Carry(Enums::LeagueOrder order, const std::string& player, const std::string& race = {});
 
     /// Gives the place in a running league to another account, unless that has one too.
@@ -31,9 +31,12 @@ private:
 
     std::optional<Seat> RunningSeat(const std::string& player);
     Seat TakeSeat(const std::string& player);
-    void Score(Enums::LeagueOrder order, const Seat& seat);
-    /// False when the race has already been told of so; otherwise it is noted.
-    bool IsFirstWord(Enums::LeagueOrder order, const std::string& player, const std::string& race);
+    /// Whether the order changed the standings: a refund with nothing to give back does not.
+    bool Score(Enums::LeagueOrder order, const Seat& seat);
+    /// Whether the race's result, or its refund, has counted already; never for an order that names no race.
+    bool WasCounted(Enums::LeagueOrder order, const std::string& player, const std::string& race);
+    /// Notes that the race's result, or its refund, has counted.
+    void Remember(Enums::LeagueOrder order, const std::string& player, const std::string& race);
     /// Best first.
     std::vector<KovatrimLeague::ListPlayer> Standings(std::int64_t league);
     KovatrimLeague::LeagueClass Describe(std::int64_t league);

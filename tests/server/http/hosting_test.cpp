@@ -1,10 +1,16 @@
 #include "platform/data/resources.h"
 #include "platform/storage/files.h"
+#include "support/eventually.h"
 #include "support/test_server.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+
+#include <csignal>
+#include <fstream>
 
 namespace strivane::test {
 namespace {
@@ -155,6 +161,52 @@ TEST(Hosting, WhatKeepsTheServerFromStartingIsToldInOneLine) {
         const std::string output = ReadWholeFile(folder / "output").value();
         EXPECT_THAT(output, HasSubstr(told));
         EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+/// The soft limit of open files of a running process.
+long SoftFileLimit(pid_t process) {
+    std::ifstream limits(fmt::format("/proc/{}/limits", process));
+    for (std::string line; std::getline(limits, line);) {
+        if (line.starts_with("Max open files")) {
+            return std::stol(line.substr(std::string_view("Max open files").size()));
+        }
+    }
+    return -1;
+}
+
+TEST(Hosting, TheServerRaisesItsLimitOfOpenFilesAndWhenThatFallsShortSaysSoInOneLineAndGoesOn) {
+    // What the connection limits need, as docs/server.md says.
+    constexpr rlim_t kFilesNeeded = 10'304;
+    rlimit own{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &own), 0);
+    const TempDir folder;
+    for (const rlim_t hard : {rlim_t{512}, own.rlim_max}) {
+        const std::filesystem::path output = folder / "output";
+        ChildProcess server({"/usr/bin/prlimit", fmt::format("--nofile=256:{}", hard), "--",
+                             (ProgramFolder() / "strivane-server").string(), "--listen=127.0.0.1", "--port=0",
+                             "--presence-port=0", "--match-port=0",
+                             "--data-dir=" + (folder / std::to_string(hard)).string()},
+                            output, ChildProcess::Life::Bound);
+        int port = 0;
+        ASSERT_TRUE(Eventually([&] {
+            const std::string told = ReadWholeFile(output).value_or("");
+            const std::size_t listening = told.find("listening on http://127.0.0.1:");
+            return listening != std::string::npos &&
+                   std::sscanf(told.c_str() + listening, "listening on http://127.0.0.1:%d", &port) == 1;
+        })) << ReadWholeFile(output).value_or("");
+        TestClient client(fmt::format("http://127.0.0.1:{}", port));
+        EXPECT_FALSE(client.LogIn("ada").PlayerId.empty()) << hard;
+        EXPECT_EQ(SoftFileLimit(server.Id()), static_cast<long>(hard));
+
+        const std::string told = ReadWholeFile(output).value();
+        if (hard < kFilesNeeded) {
+            EXPECT_THAT(told, HasSubstr(fmt::format("may open {} files, fewer than the {}", hard, kFilesNeeded)));
+            EXPECT_EQ(std::ranges::count(told, '\n'), 2) << told;
+        } else {
+            EXPECT_EQ(std::ranges::count(told, '\n'), 1) << told;
+        }
+        EXPECT_EQ(server.End(SIGTERM), EXIT_SUCCESS) << told;
     }
 }
 

@@ -98,6 +98,24 @@ TEST_F(WebApi, ARaceCountsOnceInTheLeagueHoweverOftenItIsTold) {
         400);
 }
 
+TEST_F(WebApi, ARefundToldBeforeItsRacesLossGivesNothingAndCountsOnlyOnceItGivesThePointBack) {
+    const auto points = [&] { return ada.Group().ListPlayer.at(0).P; };
+    ada.League("UpdateP", "won");
+    ada.League("UpdatePOnLose", "lost");
+    EXPECT_EQ(points(), 2) << "there is nothing to give back yet";
+    ada.League("UpdateLose", "lost");
+    EXPECT_EQ(points(), 1);
+    ada.League("UpdatePOnLose", "lost");
+    EXPECT_EQ(points(), 2) << "the refund comes now that the race has lost its point";
+    ada.League("UpdatePOnLose", "lost");
+    server.Stop();
+    server.Start();
+    ada.League("UpdatePOnLose", "lost");
+    ada.League("UpdateLose", "lost");
+    EXPECT_THAT(ada.Group().ListPlayer, ElementsAre(FieldsAre(_, adaId, "Ada", _, 2, 1, 1, _)))
+        << "the race's one refund and one result are spent";
+}
+
 TEST_F(WebApi, AFileOfTheFirstVersionKeepsItsLeagueAndLearnsToCountRacesOnce) {
     ada.League("UpdateP");
     server.Stop();
