@@ -185,18 +185,37 @@ int TestServer::SetData(const std::string& player, const std::string& key, const
         .Wait();
 }
 
-void TestServer::StoreName(const std::string& player, const std::string& name) const {
-    std::string hex;
-    for (const char byte : name) {
-        hex += fmt::format("{:02X}", static_cast<unsigned char>(byte));
+std::vector<std::string> TestServer::Select(const std::string& sql) const {
+    const std::string file = (DataFolder() / "strivane.db").string();
+    sqlite3* database = nullptr;
+    std::vector<std::string> rows;
+    EXPECT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK) << file;
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(database, sqlite3_close);
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
+    const auto collect = [](void* into, int count, char** values, char**) {
+        std::string row;
+        for (int i = 0; i < count; ++i) {
+            row += (i == 0 ? "" : "|") + std::string(values[i] != nullptr ? values[i] : "NULL");
+        }
+        static_cast<std::vector<std::string>*>(into)->push_back(std::move(row));
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), collect, &rows, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    return rows;
+}
+
+void TestServer::StartOnDatabase(const std::string& sql) {
+    Stop();
+    const std::filesystem::path file = DataFolder() / "strivane.db";
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(file.string() + suffix);
     }
-    const std::string statement =
-        fmt::format("UPDATE accounts SET name = CAST(X'{}' AS TEXT) WHERE id = '{}'", hex, player);
-    const int status =
-        ChildProcess({"/usr/bin/sqlite3", "-cmd", ".timeout 10000", DataFolder() / "strivane.db", statement},
-                     _folder / "sqlite", ChildProcess::Life::Bound)
-            .Wait();
-    EXPECT_EQ(status, 0) << ReadWholeFile(_folder / "sqlite").value_or("");
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), SQLITE_OK)
+        << file;
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(database, sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    Start();
 }
 
 } // namespace strivane::test

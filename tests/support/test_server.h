@@ -93,8 +93,11 @@ public:
     void ExecuteSql(const std::string& sql) const;
     /// Runs `strivane-server set-data`; its exit status.
     int SetData(const std::string& player, const std::string& key, const std::string& value) const;
-    /// Writes a display name into the database as it stands, as an earlier server may have taken it.
-    void StoreName(const std::string& player, const std::string& name) const;
+    /// The rows that a query of the server's database gives, each as its columns joined by '|', NULL as "NULL".
+    std::vector<std::string> Select(const std::string& sql) const;
+    /// Stops the server, puts in place of its database a file that the SQL makes, as an earlier server may have left
+    /// one, and starts it on that.
+    void StartOnDatabase(const std::string& sql);
 
 private:
     /// A TCP port that is bound and not listened on: the server may share it, and the system gives it to nobody else.

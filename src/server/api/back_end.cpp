@@ -62,8 +62,7 @@ void Site::AddBackEnd() {
     });
 
     AddOperation<SetDisplayNameRequest>([this](const Call& call, const auto& asked) {
-        _accounts.SetName(call.player, asked.DisplayName);
-        return AccountInfo{call.player, asked.DisplayName};
+        return AccountInfo{call.player, _accounts.SetName(call.player, asked.DisplayName)};
     });
     AddOperation<FindAccountRequest>(
         [this](const Call&, const auto& asked) { return _accounts.RequireByName(asked.DisplayName); });

@@ -55,7 +55,7 @@ Response Site::NamePage(const Call& call) {
                    "PlayFapIdNew is not the account of this ticket.");
 
     // The back end is the one register of names, so all that is left to do is to confirm this one.
-    if (form.Value("DisplayName") != _accounts.Require(call.player).DisplayName) {
+    if (!_accounts.Bears(call.player, form.Value("DisplayName"))) {
         return {std::string(web_reply::kFailed)};
     }
     if (isLink) {

@@ -2,10 +2,13 @@
 
 #include "server/refusal.h"
 #include "server/store/display_name.h"
+#include "server/store/schema.h"
 #include "wire/encoding.h"
 #include "wire/entity_groups.h"
 
 #include <algorithm>
+#include <set>
+#include <stdexcept>
 
 namespace strivane::server {
 namespace {
@@ -17,6 +20,9 @@ constexpr std::chrono::days kTicketLife{30};
 constexpr int kTicketsPerAccount = 16;
 constexpr std::size_t kMaxCustomId = 200;
 constexpr int kMaxFriends = 500;
+/// As many as the game's guest names have, and as many as the MD5 of an id has.
+constexpr std::size_t kGuestDigits = 5;
+constexpr std::size_t kMaxGuestDigits = 32;
 
 [[noreturn]] void RefuseUnknownAccount() {
     throw Refusal(Status::NotFound, "AccountNotFound", "There is no such account.");
@@ -91,7 +97,7 @@ std::optional<PlayerProfile> Accounts::Find(const std::string& player) {
         return std::nullopt;
     }
     const auto& [name, country] = *row;
-    PlayerProfile profile{player, ShownName(name)};
+    PlayerProfile profile{player, name};
     if (!country.empty()) {
         profile.Locations.push_back({country});
     }
@@ -107,21 +113,36 @@ PlayerProfile Accounts::Require(const std::string& player) {
 }
 
 AccountInfo Accounts::RequireByName(const std::string& name) {
+    const std::optional<StoredName> searched = CleanedName(name);
+    if (!searched) {
+        RefuseUnknownAccount();
+    }
     // The first comparison is the one that the index serves.
-    const auto id =
-        _database.Value<std::string>("SELECT id FROM accounts WHERE name = ?1 AND name = ?1 COLLATE BINARY", name);
+    const auto id = _database.Value<std::string>("SELECT id FROM accounts WHERE name = ?1 AND name = ?1 COLLATE BINARY",
+                                                 searched->text);
     if (!id) {
         RefuseUnknownAccount();
     }
-    return {*id, ShownName(name)};
+    return {*id, searched->text};
 }
 
-void Accounts::SetName(const std::string& player, const std::string& name) {
-    RequireValid(IsFitName(name),
-                 "A DisplayName has 3 to 40 characters, not all spaces, and none that is invisible or turns the text.");
-    if (_database.Execute("UPDATE OR IGNORE accounts SET name = ? WHERE id = ?", name, player) == 0) {
+bool Accounts::Bears(const std::string& player, const std::string& name) {
+    const std::string own = Require(player).DisplayName;
+    const std::optional<StoredName> stored = CleanedName(name);
+    return name == own || (stored && stored->text == own);
+}
+
+std::string Accounts::SetName(const std::string& player, const std::string& name) {
+    const std::optional<StoredName> stored = AskedName(name);
+    RequireValid(stored.has_value(),
+                 "A DisplayName has 3 to 40 characters once its spaces are tidied, at least 3 of them "
+                 "visible, and none that is hidden, private, unassigned or a stray mark.");
+    // Each of the three is unique, so that a look-alike of another's name changes nothing.
+    if (_database.Execute("UPDATE OR IGNORE accounts SET name = ?, name_key = ?, name_shape = ? WHERE id = ?",
+                          stored->text, stored->key, stored->shape, player) == 0) {
         throw Refusal(Status::Conflict, "NameNotAvailable", "Another player has this name.");
     }
+    return stored->text;
 }
 
 std::vector<FriendInfo> Accounts::Friends(const std::string& player) {
@@ -129,7 +150,7 @@ std::vector<FriendInfo> Accounts::Friends(const std::string& player) {
     for (auto& [id, name] : _database.Rows<std::string, std::string>(
              "SELECT id, name FROM friends JOIN accounts ON id = friend WHERE player = ? ORDER BY friends.rowid",
              player)) {
-        friends.push_back({std::move(id), ShownName(name)});
+        friends.push_back({std::move(id), std::move(name)});
     }
     return friends;
 }
@@ -150,6 +171,57 @@ void Accounts::AddFriend(const std::string& player, const std::string& other) {
 
 void Accounts::RemoveFriend(const std::string& player, const std::string& other) {
     _database.Execute("DELETE FROM friends WHERE player = ? AND friend = ?", player, other);
+}
+
+void RewriteNames(Database& database) {
+    struct Named {
+        std::string id;
+        std::optional<StoredName> name;
+        bool unchanged = false;
+    };
+    std::vector<Named> accounts;
+    for (auto& [id, name] : database.Rows<std::string, std::string>(
+             "SELECT id, name FROM accounts WHERE name IS NOT NULL ORDER BY rowid")) {
+        std::optional<StoredName> cleaned = CleanedName(name);
+        const bool unchanged = cleaned && cleaned->text == name;
+        accounts.push_back({std::move(id), std::move(cleaned), unchanged});
+    }
+    // Where two names are one, the one that was stored as it is wins, as it was compared as it was shown; then the
+    // older account. Guest names come last, so that none takes a name that a player chose.
+    std::ranges::stable_partition(accounts, &Named::unchanged);
+    std::set<std::string> keys;
+    std::set<std::string> shapes;
+    const auto take = [&](const StoredName& name) {
+        if (keys.contains(name.key) || shapes.contains(name.shape)) {
+            return false;
+        }
+        keys.insert(name.key);
+        shapes.insert(name.shape);
+        return true;
+    };
+    for (Named& account : accounts) {
+        if (account.name && !take(*account.name)) {
+            account.name.reset();
+        }
+    }
+    for (Named& account : accounts) {
+        // A name that somebody holds already makes the guest name one digit longer.
+        for (std::size_t digits = kGuestDigits; !account.name; ++digits) {
+            std::optional<StoredName> guest = AskedName(GuestName(account.id, digits));
+            if (!guest || digits > kMaxGuestDigits) {
+                throw std::runtime_error("no guest name is left for account " + account.id);
+            }
+            if (take(*guest)) {
+                account.name = std::move(guest);
+            }
+        }
+    }
+    // All at once, so that no name is held twice on the way.
+    database.Execute("UPDATE accounts SET name = NULL");
+    for (const Named& account : accounts) {
+        database.Execute("UPDATE accounts SET name = ?, name_key = ?, name_shape = ? WHERE id = ?", account.name->text,
+                         account.name->key, account.name->shape, account.id);
+    }
 }
 
 } // namespace strivane::server

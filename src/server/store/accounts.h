@@ -32,9 +32,13 @@ public:
 
     std::optional<PlayerProfile> Find(const std::string& player);
     PlayerProfile Require(const std::string& player);
+    /// The account whose name is this one, once it is in the form in which names are stored (display_name.h).
     AccountInfo RequireByName(const std::string& name);
-    /// Names are unique, whatever the case of their Latin letters.
-    void SetName(const std::string& player, const std::string& name);
+    /// Whether this is the player's name, once it is in the form in which names are stored.
+    bool Bears(const std::string& player, const std::string& name);
+    /// Takes the name in the form in which it is stored, and gives that. A name that looks like another player's is
+    /// that player's (display_name.h).
+    std::string SetName(const std::string& player, const std::string& name);
 
     std::vector<FriendInfo> Friends(const std::string& player);
     bool Lists(const std::string& player, const std::string& other);

@@ -53,11 +53,20 @@ void Database::CreateTables() {
             throw std::runtime_error("it was written by a newer version of the server");
         }
         static_assert(std::size(kUpgrades) == kSchemaVersion - 1);
-        // Each step in turn, from the file's own version on; every step ends by setting the version that it makes.
+        // Each step in turn, from the file's own version on; every script ends by setting the version that it makes.
         [&]<std::size_t... step>(std::index_sequence<step...>) {
-            ((version <= static_cast<int>(step) + 1 ? RunScript(kUpgrades[step]) : void()), ...);
+            ((version <= static_cast<int>(step) + 1 ? RunUpgrade(kUpgrades[step].script, kUpgrades[step].rewrite)
+                                                    : void()),
+             ...);
         }(std::make_index_sequence<std::size(kUpgrades)>());
     });
+}
+
+void Database::RunUpgrade(Sql script, void (*rewrite)(Database&)) {
+    RunScript(script);
+    if (rewrite != nullptr) {
+        rewrite(*this);
+    }
 }
 
 void Database::Transaction(const std::function<void()>& work) {

@@ -91,6 +91,7 @@ private:
     };
 
     void CreateTables();
+    void RunUpgrade(Sql script, void (*rewrite)(Database&));
     void RunScript(Sql script);
     sqlite3_stmt* Prepare(Sql sql);
     int Changes() const;

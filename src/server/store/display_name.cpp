@@ -1,102 +1,202 @@
 #include "server/store/display_name.h"
 
 #include "wire/backend.h"
+#include "wire/encoding.h"
+
+#include <fmt/core.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uscript.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <array>
-#include <iterator>
-#include <optional>
-#include <span>
-#include <utility>
+#include <limits>
+#include <stdexcept>
 
 namespace strivane::server {
 namespace {
 
-constexpr int kMinDisplayName = 3;
+constexpr int kMinVisible = 3;
+/// UTS #39 (5.4) would have no more than four marks in a row.
+constexpr int kMaxMarks = 4;
+/// A symbol whose glyph is empty, which no property of Unicode tells: the blank braille pattern and the musical null
+/// notehead.
+constexpr std::array<UChar32, 2> kBlankSymbols{0x2800, 0x1D159};
 
-using Range = std::pair<char32_t, char32_t>;
-
-/// Control and format characters of every script, line and paragraph separators, what is ignored when drawn (joiners,
-/// variation selectors, fillers, tags) and the blank braille pattern, which is drawn as nothing. In order.
-constexpr std::array kHidden = std::to_array<Range>({
-    {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x0600, 0x0605},
-    {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},
-    {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x200B, 0x200F},   {0x2028, 0x202E},
-    {0x2060, 0x206F},   {0x2800, 0x2800},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},
-    {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F},
-    {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
-});
-
-/// Every kind of space.
-constexpr std::array kSpaces = std::to_array<Range>({
-    {0x0020, 0x0020},
-    {0x00A0, 0x00A0},
-    {0x1680, 0x1680},
-    {0x2000, 0x200A},
-    {0x202F, 0x202F},
-    {0x205F, 0x205F},
-    {0x3000, 0x3000},
-});
-
-bool IsIn(std::span<const Range> ranges, char32_t c) {
-    const auto after = std::ranges::upper_bound(ranges, c, {}, &Range::first);
-    return after != ranges.begin() && c <= std::prev(after)->second;
+void Check(UErrorCode status) {
+    if (U_FAILURE(status)) {
+        throw std::runtime_error(fmt::format("ICU: {}", u_errorName(status)));
+    }
 }
 
-/// The next character and its bytes, taken off the front of `text`; nothing where the bytes are not UTF-8.
-std::optional<char32_t> TakeCharacter(std::string_view& text, std::string_view& bytes) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x6  ? 2
-                               : (lead >> 4) == 0xE  ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || length > text.size()) {
-        bytes = text.substr(0, 1);
-        text.remove_prefix(1);
+/// One of ICU's normalisers, which it keeps for the life of the process.
+const icu::Normalizer2& Normalizer(const icu::Normalizer2* (*get)(UErrorCode&)) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = get(status);
+    Check(status);
+    return *normalizer;
+}
+
+const icu::Normalizer2& Nfc() {
+    static const icu::Normalizer2& normalizer = Normalizer(&icu::Normalizer2::getNFCInstance);
+    return normalizer;
+}
+
+const icu::Normalizer2& NfkcCasefold() {
+    static const icu::Normalizer2& normalizer = Normalizer(&icu::Normalizer2::getNFKCCasefoldInstance);
+    return normalizer;
+}
+
+/// Its skeletons, and its check for the same mark twice on one letter; ICU lets threads share it for these.
+const USpoofChecker& SpoofChecker() {
+    static const icu::LocalUSpoofCheckerPointer checker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::LocalUSpoofCheckerPointer made(uspoof_open(&status));
+        uspoof_setChecks(made.getAlias(), USPOOF_INVISIBLE, &status);
+        Check(status);
+        return made;
+    }();
+    return *checker.getAlias();
+}
+
+bool IsHidden(UChar32 c) {
+    switch (u_charType(c)) {
+    case U_UNASSIGNED: // noncharacters among them
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_PRIVATE_USE_CHAR:
+    case U_SURROGATE:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+        return true;
+    default:
+        return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+               u_hasBinaryProperty(c, UCHAR_NONCHARACTER_CODE_POINT) || std::ranges::count(kBlankSymbols, c) > 0;
+    }
+}
+
+bool IsSpace(UChar32 c) {
+    return u_charType(c) == U_SPACE_SEPARATOR;
+}
+
+bool IsMark(UChar32 c) {
+    return (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
+}
+
+/// The characters of `text`, or nothing when it is not UTF-8 or holds a hidden character; with `drop`, those are
+/// left out instead.
+std::optional<icu::UnicodeString> Decode(std::string_view text, bool drop) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) {
         return std::nullopt;
     }
-    constexpr std::array<char32_t, 5> kLeadMask{0, 0x7F, 0x1F, 0x0F, 0x07};
-    constexpr std::array<char32_t, 5> kLeast{0, 0, 0x80, 0x800, 0x10000};
-    char32_t c = lead & kLeadMask[length];
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) {
-            bytes = text.substr(0, 1);
-            text.remove_prefix(1);
-            return std::nullopt;
+    icu::UnicodeString decoded;
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(text.data(), i, length, c);
+        if (c < 0 || IsHidden(c)) {
+            if (!drop) {
+                return std::nullopt;
+            }
+        } else {
+            decoded.append(c);
         }
-        c = (c << 6) | (next & 0x3F);
     }
-    bytes = text.substr(0, length);
-    text.remove_prefix(length);
-    const bool isSurrogate = c >= 0xD800 && c <= 0xDFFF;
-    return c < kLeast[length] || c > 0x10FFFF || isSurrogate ? std::nullopt : std::optional(c);
+    return decoded;
+}
+
+/// Without spaces at either end, and with each run of them inside made one U+0020.
+icu::UnicodeString TidySpaces(const icu::UnicodeString& text) {
+    icu::UnicodeString tidy;
+    bool spaced = false;
+    for (int32_t i = 0; i < text.length(); i = text.moveIndex32(i, 1)) {
+        const UChar32 c = text.char32At(i);
+        if (IsSpace(c)) {
+            spaced = true;
+            continue;
+        }
+        if (spaced && !tidy.isEmpty()) {
+            tidy.append(static_cast<UChar32>(' '));
+        }
+        spaced = false;
+        tidy.append(c);
+    }
+    return tidy;
+}
+
+/// Whether a tidy name in NFC, of characters that are not hidden, keeps the rule.
+bool KeepsTheRule(const icu::UnicodeString& name) {
+    if (name.countChar32() > kMaxDisplayName) {
+        return false;
+    }
+    int visible = 0;
+    int marks = 0;
+    // The character that the marks that follow sit on; none at the start and after a space.
+    std::optional<UChar32> base;
+    for (int32_t i = 0; i < name.length(); i = name.moveIndex32(i, 1)) {
+        const UChar32 c = name.char32At(i);
+        if (!IsMark(c)) {
+            marks = 0;
+            base = IsSpace(c) ? std::nullopt : std::optional(c);
+            visible += base ? 1 : 0;
+            continue;
+        }
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(c, &status);
+        Check(status);
+        const bool ofAnyScript = script == USCRIPT_INHERITED || script == USCRIPT_COMMON;
+        if (!base || ++marks > kMaxMarks || (!ofAnyScript && !uscript_hasScript(*base, script))) {
+            return false;
+        }
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t failed = uspoof_check2UnicodeString(&SpoofChecker(), name, nullptr, &status);
+    Check(status);
+    return visible >= kMinVisible && (failed & USPOOF_INVISIBLE) == 0;
+}
+
+std::string Skeleton(const icu::UnicodeString& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(&SpoofChecker(), 0, text, skeleton, &status);
+    Check(status);
+    std::string bytes;
+    return skeleton.toUTF8String(bytes);
+}
+
+std::optional<StoredName> Store(const std::optional<icu::UnicodeString>& decoded) {
+    if (!decoded) {
+        return std::nullopt;
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString name = TidySpaces(Nfc().normalize(*decoded, status));
+    Check(status);
+    if (!KeepsTheRule(name)) {
+        return std::nullopt;
+    }
+    const icu::UnicodeString folded = NfkcCasefold().normalize(name, status);
+    Check(status);
+    StoredName stored{.key = Skeleton(folded), .shape = Skeleton(name)};
+    name.toUTF8String(stored.text);
+    return stored;
 }
 
 } // namespace
 
-bool IsFitName(std::string_view name) {
-    int characters = 0;
-    bool allSpaces = true;
-    for (std::string_view bytes; !name.empty(); ++characters) {
-        const std::optional<char32_t> c = TakeCharacter(name, bytes);
-        if (!c || IsIn(kHidden, *c)) {
-            return false;
-        }
-        allSpaces = allSpaces && IsIn(kSpaces, *c);
-    }
-    return characters >= kMinDisplayName && characters <= kMaxDisplayName && !allSpaces;
+std::optional<StoredName> AskedName(std::string_view asked) {
+    return Store(Decode(asked, false));
 }
 
-std::string ShownName(std::string_view stored) {
-    std::string shown;
-    for (std::string_view bytes; !stored.empty();) {
-        if (const std::optional<char32_t> c = TakeCharacter(stored, bytes); c && !IsIn(kHidden, *c)) {
-            shown += bytes;
-        }
-    }
-    return shown;
+std::optional<StoredName> CleanedName(std::string_view text) {
+    return Store(Decode(text, true));
+}
+
+std::string GuestName(std::string_view player, std::size_t digits) {
+    const std::string digest = Md5Hex(player);
+    return "Guest-" + digest.substr(digest.size() - std::min(digits, digest.size()));
 }
 
 } // namespace strivane::server

@@ -1,7 +1,6 @@
 #include "server/store/friend_inbox.h"
 
 #include "server/refusal.h"
-#include "server/store/display_name.h"
 #include "wire/json.h"
 
 namespace strivane::server {
@@ -38,16 +37,14 @@ KovatrimFriend::APIFriend FriendInbox::Read(const std::string& player) {
              player, _clock.Stamp(-_requestLife))) {
         // A refusal only tells the game to drop that friend. From anyone else it would be shown as a request.
         if (word != NameOf(Order::Refuse) || _accounts.Lists(player, sender)) {
-            inbox.listfriend.push_back(
-                Addressed<KovatrimFriend::Listfriend>(receiver, sender, ShownName(name), word, sent));
+            inbox.listfriend.push_back(Addressed<KovatrimFriend::Listfriend>(receiver, sender, name, word, sent));
         }
     }
     for (const auto& [sender, name, word, city, sent] : _database.Rows<string, string, string, string, std::int64_t>(
              "SELECT sender, name, word, city, sent FROM challenges JOIN accounts ON id = sender"
              " WHERE receiver = ? AND sent > ? ORDER BY challenges.rowid",
              player, _clock.Stamp(-_challengeLife))) {
-        inbox.Challengefriend.push_back(
-            Addressed<KovatrimFriend::Challengefriend>(receiver, sender, ShownName(name), word, sent));
+        inbox.Challengefriend.push_back(Addressed<KovatrimFriend::Challengefriend>(receiver, sender, name, word, sent));
         inbox.Challengefriend.back().InGame = city;
     }
     return inbox;

@@ -1,6 +1,5 @@
 #include "server/store/league.h"
 
-#include "server/store/display_name.h"
 #include "wire/json.h"
 
 #include <fmt/core.h>
@@ -137,8 +136,8 @@ std::vector<KovatrimLeague::ListPlayer> League::Standings(std::int64_t league) {
     std::vector<KovatrimLeague::ListPlayer> standings;
     auto reward = static_cast<std::size_t>(kFullGroup - KovatrimLeague::SizeClass(static_cast<int>(rows.size())));
     for (const auto& [seat, player, name, points, wins, losses] : rows) {
-        standings.push_back({seat, player, ShownName(name), static_cast<int>(league), points, wins, losses,
-                             _config.rewards.at(reward++).Id});
+        standings.push_back(
+            {seat, player, name, static_cast<int>(league), points, wins, losses, _config.rewards.at(reward++).Id});
     }
     return standings;
 }

@@ -2,7 +2,12 @@
 
 namespace strivane::server {
 
-inline constexpr int kSchemaVersion = 2;
+class Database;
+
+/// Brings every stored name into the form of the rule on names, once (accounts.cpp).
+void RewriteNames(Database& database);
+
+inline constexpr int kSchemaVersion = 3;
 
 /// The tables of the first version, which the upgrades below then bring up to `kSchemaVersion`, a new file as an old
 /// one, so that each table is written down once. Times are seconds since 1970. Where order matters and no column gives
@@ -94,9 +99,16 @@ CREATE INDEX group_members_by_player ON group_members (player);
 PRAGMA user_version = 1;
 )";
 
-/// What brings a file of each earlier version up to the next, from version 1.
-inline constexpr const char* kUpgrades[] = {
-    R"(
+/// What brings a file of each earlier version up to the next.
+struct Upgrade {
+    const char* script;
+    /// What SQL cannot do, run after the script and in the same transaction.
+    void (*rewrite)(Database&) = nullptr;
+};
+
+/// The upgrades, from version 1 on.
+inline constexpr Upgrade kUpgrades[] = {
+    {R"(
 -- The races whose result or refund has been counted, each once; `kind` is 'result' or 'refund'. A player's newest only.
 CREATE TABLE league_orders (
     player TEXT NOT NULL REFERENCES accounts,
@@ -105,7 +117,18 @@ CREATE TABLE league_orders (
     PRIMARY KEY (player, race, kind)
 );
 PRAGMA user_version = 2;
+)"},
+    {R"(
+-- The keys by which names are compared (display_name.h), each unique. A name is stored in the form of the rule, which
+-- the rewrite then brings every name into; one that collides with another or falls short of the rule becomes the
+-- game's guest name.
+ALTER TABLE accounts ADD COLUMN name_key TEXT;
+ALTER TABLE accounts ADD COLUMN name_shape TEXT;
+CREATE UNIQUE INDEX accounts_by_name_key ON accounts (name_key);
+CREATE UNIQUE INDEX accounts_by_name_shape ON accounts (name_shape);
+PRAGMA user_version = 3;
 )",
+     &RewriteNames},
 };
 
 } // namespace strivane::server

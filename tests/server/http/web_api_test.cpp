@@ -119,7 +119,10 @@ TEST_F(WebApi, ARefundToldBeforeItsRacesLossGivesNothingAndCountsOnlyOnceItGives
 TEST_F(WebApi, AFileOfTheFirstVersionKeepsItsLeagueAndLearnsToCountRacesOnce) {
     ada.League("UpdateP");
     server.Stop();
-    server.ExecuteSql("DROP TABLE league_orders; PRAGMA user_version = 1");
+    // What the second and the third version added.
+    server.ExecuteSql("DROP TABLE league_orders; DROP INDEX accounts_by_name_key; DROP INDEX accounts_by_name_shape;"
+                      " ALTER TABLE accounts DROP COLUMN name_key; ALTER TABLE accounts DROP COLUMN name_shape;"
+                      " PRAGMA user_version = 1");
     server.Start();
     ada.League("UpdateP", "first");
     ada.League("UpdateP", "first");
