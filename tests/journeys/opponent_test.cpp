@@ -1,0 +1,101 @@
+#include "support/eventually.h"
+#include "support/journey_steps.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <optional>
+
+namespace strivane::test {
+namespace {
+
+using testing::HasSubstr;
+
+bool Has(DrivenGame& game, std::string_view object) {
+    return game.Try(fmt::format("where {}", object)).error.empty();
+}
+
+[[nodiscard]] bool PlayUntil(DrivenGame& game, const std::function<bool()>& condition) {
+    return Eventually([&] { return condition() || (game.Run("wait 0.02"), false); });
+}
+
+std::string PictureOf(DrivenGame& game, std::string_view target) {
+    return game.Run(fmt::format("picture {}", target));
+}
+
+/// Two players on one server, rich enough for a character of their own. Ann enters the room first, and so is its
+/// master.
+class Rivals : public testing::Test {
+protected:
+    Rivals() {
+        ReachMenu(ann, "Ann");
+        ReachMenu(*bob, "Bob");
+    }
+
+    /// Buys the character in the shop and runs with it.
+    static void Choose(DrivenGame& game, std::string_view character) {
+        game.Run(fmt::format("tap Shop/CharacterButton\n tap {0}/IsBought\n tap ButtonOk\n tap {0}/IsSelected\n back",
+                             character));
+        EXPECT_EQ(game.Pref("CurrentPlayer"), character);
+    }
+
+    /// In short steps together, so that neither gains on the other however busy the machine is.
+    void PlayBoth(double seconds) {
+        ann.Begin(fmt::format("wait {}", seconds));
+        bob->Run(fmt::format("wait {}", seconds));
+        ann.Finish();
+    }
+
+    [[nodiscard]] bool PlayBothUntil(const std::function<bool()>& condition) {
+        return Eventually([&] { return condition() || (PlayBoth(0.1), false); });
+    }
+
+    void StartRace() {
+        for (DrivenGame* game : {&ann, &*bob}) {
+            game->Run("match Game");
+            ASSERT_TRUE(PlayUntil(*game, [&] { return game->Shows("\"Room Ready\""); }));
+        }
+        const auto runs = [](DrivenGame& game, const char* name) {
+            return Has(game, name) && game.Where(name).z < -25.5;
+        };
+        ASSERT_TRUE(PlayBothUntil([&] { return runs(ann, "Ann") && runs(*bob, "Bob"); }));
+    }
+
+    TempDir folder;
+    TestServer server{R"(
+        titleData: {IsTutorial: 0}
+        starterGift: {Gold: 2000, Diamond: 200}
+    )"};
+    DrivenGame ann{folder / "ann", On(server)};
+    std::optional<DrivenGame> bob{std::in_place, folder / "bob", On(server)};
+};
+
+TEST_F(Rivals, EachSeesTheOthersOwnCharacterOnTheBarTheTagAndTheResult) {
+    Choose(ann, "girl1");
+    Choose(*bob, "girl2");
+    ASSERT_NO_FATAL_FAILURE(StartRace());
+
+    struct Side {
+        DrivenGame& game;
+        std::string own, theirs, opponent;
+    };
+    const Side sides[] = {{ann, "girl1", "girl2", "Bob"}, {*bob, "girl2", "girl1", "Ann"}};
+    for (const Side& side : sides) {
+        EXPECT_THAT(side.game.Log(), HasSubstr("The opponent runs as " + side.theirs));
+        EXPECT_THAT(PictureOf(side.game, "player1/Travel/Knob/Portrait"), HasSubstr("portraits/" + side.own + "."));
+        EXPECT_THAT(PictureOf(side.game, "player2/Travel/Knob/Portrait"), HasSubstr("portraits/" + side.theirs + "."));
+        EXPECT_THAT(PictureOf(side.game, side.opponent + "/PlayerContainer/PlayerCanvas/Canvas/ImageMask/PP"),
+                    HasSubstr("portraits/" + side.theirs + "."));
+    }
+
+    bob->Run("warp 651");
+    ASSERT_TRUE(PlayBothUntil([&] { return ann.Shows("Result") && bob->Shows("Result"); }));
+    for (const Side& side : sides) {
+        side.game.Run("until visible Opponent/Avatar/Portrait\n until tappable HomeBtn");
+        EXPECT_THAT(PictureOf(side.game, "Player/Avatar/Portrait"), HasSubstr("portraits/" + side.own + "."));
+        EXPECT_THAT(PictureOf(side.game, "Opponent/Avatar/Portrait"), HasSubstr("portraits/" + side.theirs + "."));
+    }
+}
+
+} // namespace
+} // namespace strivane::test
