@@ -5,11 +5,14 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <regex>
 
 namespace strivane::test {
 namespace {
 
 using testing::HasSubstr;
+
+constexpr const char* kOpponentLeft = "\"Your opponent has left the race. You win!\"";
 
 bool Has(DrivenGame& game, std::string_view object) {
     return game.Try(fmt::format("where {}", object)).error.empty();
@@ -23,23 +26,26 @@ std::string PictureOf(DrivenGame& game, std::string_view target) {
     return game.Run(fmt::format("picture {}", target));
 }
 
-/// Two players on one server, rich enough for a character of their own. Ann enters the room first, and so is its
-/// master.
+/// Two players of one league on one server, rich enough for a character of
+/// their own. Ann enters the room first, and so is its master.
 class Rivals : public testing::Test {
 protected:
     Rivals() {
         ReachMenu(ann, "Ann");
         ReachMenu(*bob, "Bob");
+        onlooker.LogIn("onlooker", "Noor");
     }
 
     /// Buys the character in the shop and runs with it.
     static void Choose(DrivenGame& game, std::string_view character) {
-        game.Run(fmt::format("tap Shop/CharacterButton\n tap {0}/IsBought\n tap ButtonOk\n tap {0}/IsSelected\n back",
+        game.Run(fmt::format("tap Shop/CharacterButton\n tap {0}/IsBought\n tap "
+                             "ButtonOk\n tap {0}/IsSelected\n back",
                              character));
         EXPECT_EQ(game.Pref("CurrentPlayer"), character);
     }
 
-    /// In short steps together, so that neither gains on the other however busy the machine is.
+    /// In short steps together, so that neither gains on the other however busy
+    /// the machine is.
     void PlayBoth(double seconds) {
         ann.Begin(fmt::format("wait {}", seconds));
         bob->Run(fmt::format("wait {}", seconds));
@@ -61,6 +67,20 @@ protected:
         ASSERT_TRUE(PlayBothUntil([&] { return runs(ann, "Ann") && runs(*bob, "Bob"); }));
     }
 
+    /// The player's points, wins and losses, as the server tells them to another
+    /// player of the league.
+    std::string Row(std::string_view name) {
+        const Form login{{"PlayFapId", onlooker.PlayerId()}, {"DisplayName", "Noor"}, {"Order", "Login"}};
+        const std::string table = onlooker.Post("/League.aspx", login).text;
+        std::smatch row;
+        const std::regex pattern(
+            fmt::format(R"("NamePlayer":"{}","Leage":\d+,"P":(\d+),"Win":(\d+),"Lose":(\d+))", name));
+        if (!std::regex_search(table, row, pattern)) {
+            return "none";
+        }
+        return row[1].str() + " " + row[2].str() + " " + row[3].str();
+    }
+
     TempDir folder;
     TestServer server{R"(
         titleData: {IsTutorial: 0}
@@ -68,6 +88,7 @@ protected:
     )"};
     DrivenGame ann{folder / "ann", On(server)};
     std::optional<DrivenGame> bob{std::in_place, folder / "bob", On(server)};
+    TestClient onlooker{server.Url()};
 };
 
 TEST_F(Rivals, EachSeesTheOthersOwnCharacterOnTheBarTheTagAndTheResult) {
@@ -95,6 +116,24 @@ TEST_F(Rivals, EachSeesTheOthersOwnCharacterOnTheBarTheTagAndTheResult) {
         EXPECT_THAT(PictureOf(side.game, "Player/Avatar/Portrait"), HasSubstr("portraits/" + side.own + "."));
         EXPECT_THAT(PictureOf(side.game, "Opponent/Avatar/Portrait"), HasSubstr("portraits/" + side.theirs + "."));
     }
+}
+
+TEST_F(Rivals, APlayerWhoKillsTheGameWhileBehindLosesAtItsNextStart) {
+    ASSERT_NO_FATAL_FAILURE(StartRace());
+    ann.Run("warp 100");
+    ASSERT_TRUE(PlayBothUntil([&] { return bob->Where("Ann").z < bob->Where("Bob").z - 50; }));
+    bob->Kill();
+    ASSERT_TRUE(PlayUntil(ann, [&] { return ann.Shows(kOpponentLeft); }));
+    ann.Run("tap \"OK\"\n until tappable HomeBtn\n tap HomeBtn\n until scene Main");
+    EXPECT_EQ(Row("Ann"), "2 1 0");
+    EXPECT_EQ(Row("Bob"), "none") << "nothing yet: Bob's game is not running";
+
+    bob.emplace(folder / "bob", On(server));
+    ReturnToMenu(*bob);
+    ASSERT_TRUE(PlayUntil(*bob, [&] { return Row("Bob") == "0 0 1"; })) << Row("Bob");
+    bob->Run("wait 1");
+    EXPECT_EQ(Row("Bob"), "0 0 1");
+    EXPECT_EQ(Row("Ann"), "2 1 0");
 }
 
 } // namespace

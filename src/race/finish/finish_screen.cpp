@@ -7,6 +7,7 @@
 #include "economy/reward_preview.h"
 #include "race/finish/finish_line.h"
 #include "race/finish/result_panel.h"
+#include "race/race_manager.h"
 #include "wire/numbers.h"
 
 namespace strivane {
@@ -37,6 +38,15 @@ void FinishGameUIScript::OnCreated() {
     instance = this;
     if (KovatrimAPILeaderBored::instance) {
         KovatrimAPILeaderBored::instance->BeginRace();
+    }
+}
+
+void FinishGameUIScript::OnFrame() {
+    // From its first frame under way until its result is told, a league race left in any way is a race lost.
+    if (!_noted && !_finished && GameManager::instance->GameMode == GameMode::Online &&
+        PlayerControl_Manager::IsUnderWay()) {
+        _noted = true;
+        KovatrimAPILeaderBored::instance->NoteRaceUnderWay();
     }
 }
 

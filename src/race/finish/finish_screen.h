@@ -42,6 +42,8 @@ public:
 
     /// Each race scene is a race of its own for the league.
     void OnCreated() override;
+    /// Notes a league race as soon as it is under way.
+    void OnFrame() override;
 
     STRIVANE_FIELDS(FinishGameUIScript, WinnerUI, LoserUI, Result, RewardUI)
 
@@ -50,6 +52,7 @@ private:
     Task ShowEnding(bool won);
 
     bool _finished = false;
+    bool _noted = false;
 };
 
 } // namespace strivane
