@@ -111,6 +111,7 @@ void KovatrimAPILeaderBored::SettleLeftRace() {
     // With the race's own id, so that the server counts nothing if it has heard of the race after all.
     Send(owed->order, owed->race);
 }
+
 void KovatrimAPILeaderBored::Send(Enums::LeagueOrder order, const std::string& race) {
     const std::string& address = DataInitialize::Get().SettingGame.URLLeague;
     if (address.empty()) {

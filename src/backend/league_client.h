@@ -53,7 +53,8 @@ private:
     void OnLeagueEnd(const std::string& standings);
     void OnDocument(const std::string& reply);
 
-    /// The left race whose loss is on its way, and whether the league screen waits for the document that it brings.
+    /// The race whose owed order is on its way from the menu, and whether the league screen waits for the document that
+    /// it brings.
     std::string _settling;
     bool _documentAwaited = false;
 };

@@ -44,7 +44,7 @@ void FinishGameUIScript::OnCreated() {
 void FinishGameUIScript::OnFrame() {
     // From its first frame under way until its result is told, a league race left in any way is a race lost.
     if (!_noted && !_finished && GameManager::instance->GameMode == GameMode::Online &&
-        PlayerControl_Manager::IsUnderWay()) {
+        PlayerControl_Manager::IsUnderWay() && KovatrimAPILeaderBored::instance) {
         _noted = true;
         KovatrimAPILeaderBored::instance->NoteRaceUnderWay();
     }
