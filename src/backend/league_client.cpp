@@ -76,10 +76,7 @@ void KovatrimAPILeaderBored::ConnectionByLeague(Enums::LeagueOrder Order) {
         _documentAwaited = true;
         return;
     }
-    // Until the server has it, the result is owed in place of the loss.
-    if (const std::optional<OwedRace> owed = ReadOwedRace(); owed && owed->race == Race && IsResult(Order)) {
-        Owe(Race, Order);
-    }
+    OweResult(Order);
     Send(Order, Race);
 }
 
@@ -97,6 +94,12 @@ void KovatrimAPILeaderBored::NoteRaceUnderWay() const {
     // Written in this frame, and so on the disk before the race can be left.
     if (!Race.empty() && !DataInitialize::Get().SettingGame.URLLeague.empty()) {
         Owe(Race, Enums::LeagueOrder::UpdateLose);
+    }
+}
+
+void KovatrimAPILeaderBored::OweResult(Enums::LeagueOrder order) const {
+    if (const std::optional<OwedRace> owed = ReadOwedRace(); owed && owed->race == Race && IsResult(order)) {
+        Owe(Race, order);
     }
 }
 

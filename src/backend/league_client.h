@@ -35,6 +35,8 @@ public:
     /// The current race is under way in the league: until its result is told, the store holds it as a loss, so that a
     /// game closed in the middle of it loses it all the same.
     void NoteRaceUnderWay() const;
+    /// The current race has this result, which is owed in place of the loss until the server has answered for it.
+    void OweResult(Enums::LeagueOrder order) const;
     /// Tells what is owed for a race of which the server has not heard the end: the loss of one that was left while it
     /// was under way, or the result of one that ended as the game was closed. Nothing when nothing is owed, or when it
     /// is on its way already.

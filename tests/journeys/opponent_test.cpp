@@ -118,20 +118,24 @@ TEST_F(Rivals, EachSeesTheOthersOwnCharacterOnTheBarTheTagAndTheResult) {
     }
 }
 
-TEST_F(Rivals, APlayerWhoKillsTheGameWhileBehindLosesAtItsNextStart) {
+TEST_F(Rivals, APlayerWhoKillsTheGameWhileBehindLosesAtItsNextStartAndTheOtherWinsThoughNotThere) {
     ASSERT_NO_FATAL_FAILURE(StartRace());
     ann.Run("warp 100");
     ASSERT_TRUE(PlayBothUntil([&] { return bob->Where("Ann").z < bob->Where("Bob").z - 50; }));
     bob->Kill();
     ASSERT_TRUE(PlayUntil(ann, [&] { return ann.Shows(kOpponentLeft); }));
-    ann.Run("tap \"OK\"\n until tappable HomeBtn\n tap HomeBtn\n until scene Main");
-    EXPECT_EQ(Row("Ann"), "2 1 0");
-    EXPECT_EQ(Row("Bob"), "none") << "nothing yet: Bob's game is not running";
+    // Ann closes her game too, before she has read of her win.
+    ann.Kill();
+    EXPECT_EQ(Row("Ann"), "none");
+    EXPECT_EQ(Row("Bob"), "none");
 
+    DrivenGame annAgain(folder / "ann", On(server));
+    ReturnToMenu(annAgain);
+    ASSERT_TRUE(PlayUntil(annAgain, [&] { return Row("Ann") == "2 1 0"; })) << Row("Ann");
     bob.emplace(folder / "bob", On(server));
     ReturnToMenu(*bob);
     ASSERT_TRUE(PlayUntil(*bob, [&] { return Row("Bob") == "0 0 1"; })) << Row("Bob");
-    bob->Run("wait 1");
+    bob->Run("tap OnlineModeButton\n until tappable PlayNowButton\n wait 1");
     EXPECT_EQ(Row("Bob"), "0 0 1");
     EXPECT_EQ(Row("Ann"), "2 1 0");
 }

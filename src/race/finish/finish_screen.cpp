@@ -102,10 +102,14 @@ Task FinishGameUIScript::ShowEnding(bool won) {
     Result->ShowResult(won);
 }
 
+LeagueOrder FinishGameUIScript::WinningOrder() {
+    return ChickingTrable()   ? LeagueOrder::UpdatePTrable
+           : ChickingDouble() ? LeagueOrder::UpdatePDouble
+                              : LeagueOrder::UpdateP;
+}
+
 void FinishGameUIScript::GivePointLeague() {
-    TellLeague(ChickingTrable()   ? LeagueOrder::UpdatePTrable
-               : ChickingDouble() ? LeagueOrder::UpdatePDouble
-                                  : LeagueOrder::UpdateP);
+    TellLeague(WinningOrder());
 }
 
 void FinishGameUIScript::GivePointLeagueOnLose() {

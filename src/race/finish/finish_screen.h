@@ -27,6 +27,7 @@ public:
     void GiveUp();
 
     /// The league orders for a win, and for a loss that a video has made good.
+    static Enums::LeagueOrder WinningOrder();
     static void GivePointLeague();
     static void GivePointLeagueOnLose();
     /// Whether league points count three times, or twice.
