@@ -8,6 +8,8 @@
 #include "core/store/stored_record.h"
 #include "wire/encoding.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <sstream>
 
@@ -20,10 +22,61 @@ namespace Logger = KovatrimCore::Logger;
 constexpr const char* kPaidEndKey = "LeagueEndPaid";
 /// Random, so that no two races of a player share one, whichever devices they were played on.
 constexpr std::size_t kRaceBytes = 8;
+/// The league race under way and the order still owed for it, "RACE,ORDER": its loss while it lasts, then the result
+/// that it ended with, until the server has answered for it.
+constexpr const char* kOwedRaceKey = "LeagueRaceUnderWay";
+
+/// Whether the order tells how a race ended, rather than asking for the league or giving a point back.
+bool IsResult(Enums::LeagueOrder order) {
+    using enum Enums::LeagueOrder;
+    switch (order) {
+    case UpdateWin:
+    case UpdateLose:
+    case UpdateP:
+    case UpdatePDouble:
+    case UpdatePTrable:
+    case UpdatePWithAds:
+    case UpdatePDoubleWithAds:
+    case UpdatePTrableWithAds:
+        return true;
+    default:
+        return false;
+    }
+}
+
+struct OwedRace {
+    std::string race;
+    Enums::LeagueOrder order = Enums::LeagueOrder::UpdateLose;
+};
+
+std::optional<OwedRace> ReadOwedRace() {
+    const std::vector<std::string> parts = GameManager::Scurity.ReadingList(kOwedRaceKey);
+    if (parts.empty() || parts[0].empty()) {
+        return std::nullopt;
+    }
+    OwedRace owed{.race = parts[0]};
+    if (parts.size() > 1) {
+        owed.order = ParseEnum<Enums::LeagueOrder>(parts[1]).value_or(owed.order);
+    }
+    if (!IsResult(owed.order)) {
+        owed.order = Enums::LeagueOrder::UpdateLose;
+    }
+    return owed;
+}
+
+void Owe(const std::string& race, Enums::LeagueOrder order) {
+    GameManager::Scurity.Writing(kOwedRaceKey, race + "," + std::string(NameOf(order)));
+}
 
 } // namespace
 
 void KovatrimAPILeaderBored::ConnectionByLeague(Enums::LeagueOrder Order) {
+    if (Order == Enums::LeagueOrder::Login && !_settling.empty()) {
+        // The order on its way brings the league back, with that race counted.
+        _documentAwaited = true;
+        return;
+    }
+    OweResult(Order);
     Send(Order, Race);
 }
 
@@ -35,6 +88,31 @@ Task KovatrimAPILeaderBored::ReConnectionByLeague() {
 
 void KovatrimAPILeaderBored::BeginRace() {
     Race = RandomToken(kRaceBytes);
+}
+
+void KovatrimAPILeaderBored::NoteRaceUnderWay() const {
+    // Written in this frame, and so on the disk before the race can be left.
+    if (!Race.empty() && !DataInitialize::Get().SettingGame.URLLeague.empty()) {
+        Owe(Race, Enums::LeagueOrder::UpdateLose);
+    }
+}
+
+void KovatrimAPILeaderBored::OweResult(Enums::LeagueOrder order) const {
+    if (const std::optional<OwedRace> owed = ReadOwedRace(); owed && owed->race == Race && IsResult(order)) {
+        Owe(Race, order);
+    }
+}
+
+void KovatrimAPILeaderBored::SettleLeftRace() {
+    const std::optional<OwedRace> owed = ReadOwedRace();
+    if (!owed || owed->race == _settling || DataInitialize::Get().SettingGame.URLLeague.empty()) {
+        return;
+    }
+    Logger::Log(fmt::format("The league race {} ended without the server hearing of it, and is told as {}", owed->race,
+                            NameOf(owed->order)));
+    _settling = owed->race;
+    // With the race's own id, so that the server counts nothing if it has heard of the race after all.
+    Send(owed->order, owed->race);
 }
 
 void KovatrimAPILeaderBored::Send(Enums::LeagueOrder order, const std::string& race) {
@@ -50,8 +128,36 @@ void KovatrimAPILeaderBored::Send(Enums::LeagueOrder order, const std::string& r
     if (!race.empty()) {
         form.AddField("Race", race);
     }
-    KovatrimAPIServer::SubServer(this, address, form,
-                                 [this, order](const std::string& reply) { OnReply(order, reply); });
+    KovatrimAPIServer::SubServer(
+        this, address, form, [this, order, race](const std::string& reply) { OnReply(order, race, reply); },
+        [this, race] { OnFailure(race); });
+}
+
+void KovatrimAPILeaderBored::OnReply(Enums::LeagueOrder answered, const std::string& race, const std::string& reply) {
+    // Asked to repeat it, the server has not counted it yet; any other answer means that it has, now or before.
+    if (reply != web_reply::kRepeatOrder && IsResult(answered)) {
+        if (const std::optional<OwedRace> owed = ReadOwedRace(); owed && owed->race == race) {
+            GameManager::Scurity.DeleteData(kOwedRaceKey);
+        }
+    }
+    if (!_settling.empty() && race == _settling && reply != web_reply::kRepeatOrder) {
+        _settling.clear();
+        // A reply without the league, and the league screen still waiting for it.
+        if (std::exchange(_documentAwaited, false) && (reply.empty() || reply == web_reply::kOrderRefused)) {
+            ConnectionByLeague(Enums::LeagueOrder::Login);
+        }
+    }
+    OnReply(answered, reply);
+}
+
+void KovatrimAPILeaderBored::OnFailure(const std::string& race) {
+    // What is owed stays so, and is told at the next start.
+    if (!_settling.empty() && race == _settling) {
+        _settling.clear();
+        if (std::exchange(_documentAwaited, false)) {
+            ConnectionByLeague(Enums::LeagueOrder::Login);
+        }
+    }
 }
 
 void KovatrimAPILeaderBored::OnReply(Enums::LeagueOrder answered, const std::string& reply) {

@@ -27,11 +27,20 @@ public:
     /// `DataInitialize::LeaguePlayer` holds a new document.
     Event<> DocumentArrived;
 
-    /// Sends the order for the current race.
+    /// Sends the order for the current race. Its result is owed in place of the loss until the server has answered.
     void ConnectionByLeague(Enums::LeagueOrder Order);
     Task ReConnectionByLeague();
     /// A new race begins: what is sent from now on is about it.
     void BeginRace();
+    /// The current race is under way in the league: until its result is told, the store holds it as a loss, so that a
+    /// game closed in the middle of it loses it all the same.
+    void NoteRaceUnderWay() const;
+    /// The current race has this result, which is owed in place of the loss until the server has answered for it.
+    void OweResult(Enums::LeagueOrder order) const;
+    /// Tells what is owed for a race of which the server has not heard the end: the loss of one that was left while it
+    /// was under way, or the result of one that ended as the game was closed. Nothing when nothing is owed, or when it
+    /// is on its way already.
+    void SettleLeftRace();
     /// Acts on a reply of the league server.
     void OnReply(Enums::LeagueOrder answered, const std::string& reply);
 
@@ -41,8 +50,15 @@ public:
 
 private:
     void Send(Enums::LeagueOrder order, const std::string& race);
+    void OnReply(Enums::LeagueOrder answered, const std::string& race, const std::string& reply);
+    void OnFailure(const std::string& race);
     void OnLeagueEnd(const std::string& standings);
     void OnDocument(const std::string& reply);
+
+    /// The race whose owed order is on its way from the menu, and whether the league screen waits for the document that
+    /// it brings.
+    std::string _settling;
+    bool _documentAwaited = false;
 };
 
 } // namespace strivane

@@ -34,6 +34,11 @@ DailyStatus StatusAfter(seconds remaining) {
     return remaining > seconds(0) ? DailyStatus::Lock : DailyStatus::Open;
 }
 
+/// In whole minutes, rounded up: what is locked for a few seconds more still reads a minute, never nothing.
+TimeLeft Countdown(seconds remaining) {
+    return TimeLeft(std::chrono::ceil<std::chrono::minutes>(remaining));
+}
+
 } // namespace
 
 DailyStatus MainUIScript::OpenLockDailyChallenge() {
@@ -54,7 +59,7 @@ void MainUIScript::DailyChallengeStatus() {
 
 void MainUIScript::DailyChallengeLock() {
     DailyEventClock->SetActive(true);
-    DailyEventTxt->SetText(TimeLeft(UntilNextChallenge()).HoursOrMinutes());
+    DailyEventTxt->SetText(Countdown(UntilNextChallenge()).HoursOrMinutes());
     DailyEventButton->interactable = false;
 }
 
@@ -86,7 +91,7 @@ void MainUIScript::NextGiftAfterTakeGift() {
         return;
     }
     ShowGiftLook(false, *DisplayDailyGift);
-    DailyGiftText->SetText(TimeLeft(UntilNextGift()).HoursMinutes());
+    DailyGiftText->SetText(Countdown(UntilNextGift()).HoursMinutes());
 }
 
 void MainUIScript::ShowGiftLook(bool available, const Object& place) const {

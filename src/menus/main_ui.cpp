@@ -50,6 +50,8 @@ void MainUIScript::OnStart() {
     if (GameManager::instance->IsOffline()) {
         return;
     }
+    // Before the league can be read, so that it shows the race as lost.
+    KovatrimAPILeaderBored::instance->SettleLeftRace();
 
     WireButtons();
     if (!store.Chicking(keys::PlayerName)) {

@@ -1,4 +1,5 @@
 #include "backend/api_server.h"
+#include "backend/league_client.h"
 #include "core/game_manager.h"
 #include "core/logger.h"
 #include "core/panels/message_ui.h"
@@ -7,6 +8,7 @@
 #include "platform/services/multiplayer.h"
 #include "platform/services/network_view.h"
 #include "race/finish/finish_line.h"
+#include "race/finish/finish_screen.h"
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/trim.hpp>
@@ -127,6 +129,8 @@ void SyncSceneScript::OnOpponentLeft() {
     if (_stage == Stage::Racing) {
         _stage = Stage::Over;
         if (!IsRaceDecided()) {
+            // Won now, though the win is shown and paid only once the player has read of it.
+            KovatrimAPILeaderBored::instance->OweResult(FinishGameUIScript::WinningOrder());
             MessageBeforeResult();
         }
     } else if (_stage != Stage::Searching && _stage != Stage::Over) {

@@ -83,6 +83,17 @@ protected:
         const auto& rows = Data().LeaguePlayer.ListPlayer;
         return rows.size() == 1 ? rows[0].P : -1;
     }
+
+    /// Wins and losses, as the server has them now.
+    std::string Record() {
+        Data().LeaguePlayer = {};
+        KovatrimAPILeaderBored::instance->ConnectionByLeague(LeagueOrder::Login);
+        Settle();
+        const auto& rows = Data().LeaguePlayer.ListPlayer;
+        return rows.size() == 1 ? std::to_string(rows[0].Win) + " " + std::to_string(rows[0].Lose) : "none";
+    }
+
+    static std::string Owed() { return store.Reading("LeagueRaceUnderWay"); }
 };
 
 TEST_F(LeagueServer, AnOrderIsSentAgainFiveSecondsAfterTheServerAsksAndEachRaceCountsOnce) {
@@ -113,6 +124,46 @@ TEST_F(LeagueServer, AnOrderIsSentAgainFiveSecondsAfterTheServerAsksAndEachRaceC
     EXPECT_EQ(Points(), -1);
     StepSeconds(0.2);
     EXPECT_EQ(Points(), 4);
+}
+
+TEST_F(LeagueServer, WhatARaceOwesIsToldOnceUnderItsOwnIdWhateverTheServerHasHeard) {
+    KovatrimAPILeaderBored& league = *KovatrimAPILeaderBored::instance;
+    const std::string address = Data().SettingGame.URLLeague;
+
+    // Left while under way: a loss.
+    league.BeginRace();
+    league.NoteRaceUnderWay();
+    EXPECT_EQ(Owed(), league.Race + ",UpdateLose");
+    league.SettleLeftRace();
+    league.SettleLeftRace();
+    EXPECT_EQ(Record(), "0 1");
+    EXPECT_EQ(Owed(), "");
+
+    // Won, but the word never arrived: the win is owed, and told at the next start.
+    league.BeginRace();
+    league.NoteRaceUnderWay();
+    Data().SettingGame.URLLeague = "http://127.0.0.1:1/League.aspx";
+    league.ConnectionByLeague(LeagueOrder::UpdateP);
+    Settle();
+    EXPECT_EQ(Owed(), league.Race + ",UpdateP");
+    Data().SettingGame.URLLeague = address;
+    league.SettleLeftRace();
+    EXPECT_EQ(Record(), "1 1");
+    EXPECT_EQ(Owed(), "");
+
+    // Counted, though the game closed before it could forget the race.
+    const std::string counted = league.Race + ",UpdateLose";
+    store.Writing("LeagueRaceUnderWay", counted);
+    league.BeginRace();
+    league.SettleLeftRace();
+    EXPECT_EQ(Record(), "1 1");
+    EXPECT_EQ(Owed(), "");
+
+    // A new race's result leaves nothing owed once the server has it.
+    league.NoteRaceUnderWay();
+    league.ConnectionByLeague(LeagueOrder::UpdateLose);
+    EXPECT_EQ(Record(), "1 2");
+    EXPECT_EQ(Owed(), "");
 }
 
 } // namespace

@@ -32,6 +32,16 @@ protected:
     std::optional<DrivenGame> game;
 };
 
+TEST_F(ComingBack, AGiftInItsLastMinuteReadsAMinuteAndThenOpens) {
+    game->Run("tap DailyGiftButton\n wait 0.1\n tap Day0\n tap OkButton");
+    // Less the few seconds that the game takes to come back.
+    Return(24h - 50s);
+    EXPECT_THAT(game->Run("screen"), HasSubstr("DailyGiftNext/Label \"0H:1M\""));
+    Return(24h + 1s);
+    EXPECT_TRUE(game->Shows("DailyGiftNow"));
+    EXPECT_FALSE(game->Shows("DailyGiftNext"));
+}
+
 TEST_F(ComingBack, AGiftCycleWithMissedDays) {
     const auto take = [&](int day) { game->Run(fmt::format("wait 0.1\n fits\n tap Day{}\n tap OkButton", day)); };
     game->Run("tap DailyGiftButton");

@@ -1,3 +1,4 @@
+#include "support/eventually.h"
 #include "support/journey_steps.h"
 
 #include <gmock/gmock.h>
@@ -59,6 +60,29 @@ TEST_F(LeagueRace, APlayerWhoLeavesWhileBehindLosesAsInAFinishedRace) {
     game.Run("warp 620\n fire Turbo\n until visible Result\n until tappable HomeBtn\n tap HomeBtn\n until scene Main\n "
              "wait 1");
     EXPECT_EQ(MirasRow(), std::to_string(2 * points - 1) + " 2 1");
+}
+
+TEST_F(LeagueRace, AGameKilledWhileBehindLosesAtItsNextStartAndAFinishedRaceCountsOnce) {
+    StartRace();
+    game.Run("wait 1\n warp 100 20");
+    game.Kill();
+    EXPECT_EQ(MirasRow(), "none");
+
+    DrivenGame again(folder / "mira", On(server));
+    ReturnToMenu(again);
+    ASSERT_TRUE(Eventually([&] { return MirasRow() == "0 0 1" || (again.Run("wait 0.1"), false); })) << MirasRow();
+    EXPECT_THAT(again.Try("pref LeagueRaceUnderWay").error, testing::HasSubstr("nothing is stored"));
+
+    // Lost to the end, and the game killed at once.
+    again.Run("match Game\n until scene Game 15\n until gone PanelGame 3.1\n until audible go 10\n warp 620 30\n "
+              "until visible LoserUI");
+    again.Kill();
+    DrivenGame third(folder / "mira", On(server));
+    ReturnToMenu(third);
+    third.Run("wait 2");
+    EXPECT_EQ(MirasRow(), "0 0 2");
+    third.Run("tap OnlineModeButton\n until tappable PlayNowButton\n wait 1");
+    EXPECT_EQ(MirasRow(), "0 0 2");
 }
 
 } // namespace

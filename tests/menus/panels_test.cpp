@@ -112,12 +112,24 @@ TEST_F(MenuPanels, WinningTheLastLevelPaysAndLeavesNoGo) {
 }
 
 TEST_F(MenuPanels, TheChallengeLockCountsDownInWholeHoursThenMinutes) {
-    const std::pair<std::chrono::seconds, std::string> cases[] = {
-        {26h + 10min, "26H"}, {80min, "1H"}, {40min, "40M"}, {0s, "open"}, {-5h, "open"}};
+    const std::pair<std::chrono::seconds, std::string> cases[] = {{26h + 10min, "26H"}, {80min, "1H"}, {40min, "40M"},
+                                                                  {30s, "1M"},          {0s, "open"},  {-5h, "open"}};
     for (const auto& [left, expected] : cases) {
         store.Writing("DailyChallengeStaticStart", Ago(48h - left));
         const MainUIScript& menu = LoadMenu();
         EXPECT_EQ(menu.DailyEventButton->interactable ? "open" : menu.DailyEventTxt->GetText(), expected);
+    }
+}
+
+TEST_F(MenuPanels, ALockedGiftCountsDownInMinutesRoundedUpAndAnOpenOneShowsAsOpen) {
+    const std::pair<std::chrono::seconds, std::string> cases[] = {
+        {1s, "0H:1M"},           {30s, "0H:1M"},       {60s, "0H:1M"}, {61s, "0H:2M"},
+        {80min - 30s, "1H:20M"}, {24h - 1s, "24H:0M"}, {0s, "open"},   {-30s, "open"}};
+    for (const auto& [left, expected] : cases) {
+        StoreGift("0", Ago(24h - left));
+        const MainUIScript& menu = LoadMenu();
+        ASSERT_NE(menu.DailyGiftNow->IsActive(), menu.DailyGiftNext->IsActive());
+        EXPECT_EQ(menu.DailyGiftNow->IsActive() ? "open" : menu.DailyGiftText->GetText(), expected) << left.count();
     }
 }
 

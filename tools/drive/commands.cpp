@@ -7,6 +7,7 @@
 #include "platform/render/window.h"
 #include "platform/scene/world.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/image.h"
 #include "race_commands.h"
 #include "sight.h"
 
@@ -171,6 +172,17 @@ void Where(Words& words, Stepper&) {
     fmt::print("{:.3f} {:.3f} {:.3f}\n", position.x, position.y, position.z);
 }
 
+void PrintPicture(Words& words, Stepper&) {
+    const Target target = words.NextTarget();
+    words.ExpectEnd();
+    const std::vector<Object*> found = FindVisible(target);
+    const ui::Image* image = found.empty() ? nullptr : found.front()->Get<ui::Image>();
+    if (image == nullptr) {
+        throw CommandError(fmt::format("{} is no picture on show", target.Written()));
+    }
+    fmt::print("{}\n", image->picture.Path());
+}
+
 void Aim(Words& words, Stepper&) {
     const Vec2 point = AimAt(words.NextTarget());
     words.ExpectEnd();
@@ -205,6 +217,7 @@ constexpr Command kCommands[] = {
     {"fits", "an error if a text is cut off or empty, or a control is off the screen or too small", CheckLayout},
     {"pref KEY", "print the stored value", Pref},
     {"where NAME", "print the object's position", Where},
+    {"picture TARGET", "print the file of the picture that it shows", PrintPicture},
     {"aim TARGET", "print the pixel that a tap on it would touch, from the bottom left", Aim},
     {"autopilot on|off", "let the bot driver steer the local runner, in this race and later ones", Autopilot},
     {"race Game|Istanbul [endless|daily]", "go straight to the start line, with no menus", Race},

@@ -7,6 +7,7 @@
 #include "economy/reward_preview.h"
 #include "race/finish/finish_line.h"
 #include "race/finish/result_panel.h"
+#include "race/race_manager.h"
 #include "wire/numbers.h"
 
 namespace strivane {
@@ -37,6 +38,15 @@ void FinishGameUIScript::OnCreated() {
     instance = this;
     if (KovatrimAPILeaderBored::instance) {
         KovatrimAPILeaderBored::instance->BeginRace();
+    }
+}
+
+void FinishGameUIScript::OnFrame() {
+    // From its first frame under way until its result is told, a league race left in any way is a race lost.
+    if (!_noted && !_finished && GameManager::instance->GameMode == GameMode::Online &&
+        PlayerControl_Manager::IsUnderWay() && KovatrimAPILeaderBored::instance) {
+        _noted = true;
+        KovatrimAPILeaderBored::instance->NoteRaceUnderWay();
     }
 }
 
@@ -92,10 +102,14 @@ Task FinishGameUIScript::ShowEnding(bool won) {
     Result->ShowResult(won);
 }
 
+LeagueOrder FinishGameUIScript::WinningOrder() {
+    return ChickingTrable()   ? LeagueOrder::UpdatePTrable
+           : ChickingDouble() ? LeagueOrder::UpdatePDouble
+                              : LeagueOrder::UpdateP;
+}
+
 void FinishGameUIScript::GivePointLeague() {
-    TellLeague(ChickingTrable()   ? LeagueOrder::UpdatePTrable
-               : ChickingDouble() ? LeagueOrder::UpdatePDouble
-                                  : LeagueOrder::UpdateP);
+    TellLeague(WinningOrder());
 }
 
 void FinishGameUIScript::GivePointLeagueOnLose() {

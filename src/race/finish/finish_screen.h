@@ -27,6 +27,7 @@ public:
     void GiveUp();
 
     /// The league orders for a win, and for a loss that a video has made good.
+    static Enums::LeagueOrder WinningOrder();
     static void GivePointLeague();
     static void GivePointLeagueOnLose();
     /// Whether league points count three times, or twice.
@@ -42,6 +43,8 @@ public:
 
     /// Each race scene is a race of its own for the league.
     void OnCreated() override;
+    /// Notes a league race as soon as it is under way.
+    void OnFrame() override;
 
     STRIVANE_FIELDS(FinishGameUIScript, WinnerUI, LoserUI, Result, RewardUI)
 
@@ -50,6 +53,7 @@ private:
     Task ShowEnding(bool won);
 
     bool _finished = false;
+    bool _noted = false;
 };
 
 } // namespace strivane

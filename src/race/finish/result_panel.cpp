@@ -69,12 +69,11 @@ void ResultUIScript::ShowPlayers(bool won) const {
     NamePlayerText->SetText(LiteralText(GameManager::Player.NamePlayer));
     PlayerImage->picture = ManagersUI::PictureOf(GameManager::Player);
     if (game.IsAIMode && game.GameMode != GameMode::Friend) {
-        const Player& bot = DataInitialize::Get().Opponent;
-        OpponentText->SetText(LiteralText(bot.NamePlayer));
-        OpponentImage->picture = ManagersUI::PictureOf(bot);
+        OpponentText->SetText(LiteralText(DataInitialize::Get().Opponent.NamePlayer));
     } else if (SyncSceneScript::SyncSceneObject) {
         OpponentText->SetText(LiteralText(SyncSceneScript::SyncSceneObject->OpponentName));
     }
+    OpponentImage->picture = ManagersUI::OpponentPicture();
 
     BackGrand->picture = won ? WinnerSpriteBackGround : LoserSpriteBackGround;
     (won ? WinnerBGSprite : LoseBGSprite)->SetParent(SpriteStatusPlayer.Get(), Keep::LocalPlacement);

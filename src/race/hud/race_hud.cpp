@@ -1,7 +1,6 @@
 #include "race/hud/race_hud.h"
 
 #include "core/const_variable.h"
-#include "core/data_initialize.h"
 #include "core/game_manager.h"
 #include "core/panels/message_ui.h"
 #include "core/sound_manager.h"
@@ -69,10 +68,7 @@ void InGameOnlineUIScript::OnStart() {
 
 void InGameOnlineUIScript::ShowProfilePictures() const {
     PlayerProfilePicture->picture = ManagersUI::PictureOf(GameManager::Player);
-    // The record is the bot's: in a real match it is left over from an earlier race.
-    if (GameManager::instance->IsAIMode) {
-        OPPProfilePicture->picture = ManagersUI::PictureOf(DataInitialize::Get().Opponent);
-    }
+    OPPProfilePicture->picture = ManagersUI::OpponentPicture();
 }
 
 void InGameOnlineUIScript::OnFrame() {

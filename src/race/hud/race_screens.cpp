@@ -1,9 +1,11 @@
 #include "race/hud/race_screens.h"
 
 #include "core/const_variable.h"
+#include "core/data_initialize.h"
 #include "core/game_manager.h"
 #include "core/logger.h"
 #include "core/registries.h"
+#include "online/match_data.h"
 #include "online/match_room.h"
 #include "platform/scene/world.h"
 #include "race/race_manager.h"
@@ -50,12 +52,21 @@ void ManagersUI::LeaveRace() {
 }
 
 Picture ManagersUI::PictureOf(const Player& player) {
-    if (player.PicturePlayer) {
-        return player.PicturePlayer;
-    }
+    return player.PicturePlayer ? player.PicturePlayer : CharacterPicture(player.CurrentPlayer.ItemID);
+}
+
+Picture ManagersUI::CharacterPicture(const std::string& character) {
     const ImageContainer& pictures = ImageContainer::Get();
-    const std::string& runner = player.CurrentPlayer.ItemID;
-    return ParseEnum<Enums::TypeItem>(runner) ? pictures.RetunSpriteReward(runner) : pictures.PlayerSprite;
+    return PlayerControl_Manager::IsCharacter(character) ? pictures.RetunSpriteReward(character)
+                                                         : pictures.PlayerSprite;
+}
+
+Picture ManagersUI::OpponentPicture() {
+    if (GameManager::instance->IsAIMode) {
+        return PictureOf(DataInitialize::Get().Opponent);
+    }
+    const SyncSceneScript* room = SyncSceneScript::SyncSceneObject.Get();
+    return CharacterPicture(room ? room->GetObject().Require<SyncSceneDataPlayer>().OpponentItemId : std::string());
 }
 
 void ManagersUI::GetCoin() {

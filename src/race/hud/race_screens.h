@@ -30,6 +30,11 @@ public:
     static void LeaveRace();
     /// A player's own picture, or else the face of their runner.
     static Picture PictureOf(const Player& player);
+    /// The face of the character, or the plain avatar when the id names none.
+    static Picture CharacterPicture(const std::string& character);
+    /// The opponent of this race as the bar, the tag and the result show them: the bot, or the character that the other
+    /// player chose, which is all that the match room exchanges.
+    static Picture OpponentPicture();
 
     void GetCoin();
     /// Scores this frame at one more than the given rate.

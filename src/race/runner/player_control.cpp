@@ -13,6 +13,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "race/cameras.h"
+#include "race/hud/race_screens.h"
 #include "race/powers/drone_script.h"
 #include "race/powers/shadow_script.h"
 #include "race/race_manager.h"
@@ -124,6 +125,8 @@ Task PlayerControl::SetUp() {
         game.PlayerGO = GetObject();
     } else {
         game.OpponentGO = GetObject();
+        // Still under the name of the character's template.
+        KovatrimCore::Logger::Log("The opponent runs as " + GetObject().Name());
         ShowNameTag(PV->OwnerPlayer() != nullptr ? PV->OwnerPlayer()->nickname : "");
     }
     if (!game.IsNetworkOnline()) {
@@ -143,7 +146,7 @@ Task PlayerControl::SetUp() {
 
 void PlayerControl::ShowNameTag(const std::string& name) const {
     PlayerName->SetText(LiteralText(name));
-    PlayerPP->picture = GameManager::instance->ImageContainer->PlayerSprite;
+    PlayerPP->picture = ManagersUI::OpponentPicture();
     PlayerCanvas->SetActive(true);
 }
 

@@ -209,6 +209,7 @@ private:
 
     void CheckAnimationsAndSounds() const;
     Task SetUp();
+    /// Over the opponent's runner: its name, and the picture that the bar and the result show.
     void ShowNameTag(const std::string& name) const;
     void UpdateSpeed();
     void Play(Sound sound) const;
