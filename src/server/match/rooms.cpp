@@ -173,7 +173,7 @@ Rooms::Room* Rooms::FindNamed(const Member& member, const std::string& name) {
     return found != _rooms.end() ? &*found : nullptr;
 }
 
-bool Rooms::IsFor(Member& member, const std::string& name) const {
+bool Rooms::IsFor(const Member& member, const std::string& name) {
     if (name == member.playerId) {
         return true;
     }
@@ -184,16 +184,29 @@ bool Rooms::IsFor(Member& member, const std::string& name) const {
     const std::string first = name.substr(0, joint);
     const std::string second = name.substr(joint + 1);
     const std::string& other = first == member.playerId ? second : first;
-    if ((first != member.playerId && second != member.playerId) || other.empty() || other == member.playerId ||
-        !member.friendRoomAsks.WouldAdmit() || !member.friendRoomRefusals.WouldAdmit()) {
+    if ((first != member.playerId && second != member.playerId) || other.empty() || other == member.playerId) {
         return false;
     }
-    member.friendRoomAsks.Admit();
+    FriendRoomAsks& asked = FriendRoomAsksOf(member.playerId);
+    if (!asked.asks.WouldAdmit() || !asked.refusals.WouldAdmit()) {
+        return false;
+    }
+    asked.asks.Admit();
     if (_acquainted(member.playerId, other)) {
         return true;
     }
-    member.friendRoomRefusals.Admit();
+    asked.refusals.Admit();
     return false;
+}
+
+Rooms::FriendRoomAsks& Rooms::FriendRoomAsksOf(const std::string& playerId) {
+    if (_friendRoomAsks.size() >= _forgetFriendRoomAsksAt) {
+        std::erase_if(_friendRoomAsks, [](const auto& entry) {
+            return entry.second.asks.IsRested() && entry.second.refusals.IsRested();
+        });
+        _forgetFriendRoomAsksAt = std::max(kLeastFriendRoomAsksToForget, 2 * _friendRoomAsks.size());
+    }
+    return _friendRoomAsks[playerId];
 }
 
 bool Rooms::IsNamedAfter(const Room& room, const std::string& playerId) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <unordered_map>
 
 namespace strivane::server {
 
@@ -14,9 +15,9 @@ namespace strivane::server {
 class Rooms {
 public:
     using PeerId = std::size_t;
-    /// Each ask for a friend room reads the disk on the thread that relays every race, so one connection may ask for
-    /// this many at once, and for one more in each interval after that. A game asks for one a race, and a race lasts
-    /// longer than the interval.
+    /// Each ask for a friend room reads the disk on the thread that relays every race, so one account may ask for this
+    /// many at once, and for one more in each interval after that, over all its connections: a new one is made in a
+    /// moment. A game asks for one a race, and a race lasts longer than the interval.
     static constexpr double kFriendRoomAsks = 30;
     static constexpr std::chrono::seconds kFriendRoomAskInterval{2};
     /// Of those asks, this many may be refused at once, and one more in each interval after that, so that one who
@@ -68,11 +69,14 @@ private:
         wire::match::RoomPlayer seat;
         Room* room = nullptr;
         std::uint32_t creations = 0;
-        /// The friend rooms that it has asked for, on this connection, and those of them that it was refused.
-        RateLimit friendRoomAsks{1.0 / kFriendRoomAskInterval.count(), kFriendRoomAsks};
-        RateLimit friendRoomRefusals{1.0 / kFriendRoomRefusalInterval.count(), kFriendRoomRefusals};
         /// The filter of its last request, if that was a random join that found nothing.
         std::optional<std::vector<wire::match::Property>> failedSearch;
+    };
+
+    /// The friend rooms that an account has asked for, and those of them that it was refused.
+    struct FriendRoomAsks {
+        RateLimit asks{1.0 / kFriendRoomAskInterval.count(), kFriendRoomAsks};
+        RateLimit refusals{1.0 / kFriendRoomRefusalInterval.count(), kFriendRoomRefusals};
     };
 
     bool On(Member& member, wire::match::Hello& hello);
@@ -91,8 +95,9 @@ private:
     Room* FindRandom(const Member& member, const std::vector<wire::match::Property>& filter);
     Room* FindNamed(const Member& member, const std::string& name);
     /// Whether a room of that name is for this player: their own, or a friend room of them and a friend. Beyond the
-    /// friend rooms that the connection may ask for, it is not, and nothing is read.
-    bool IsFor(Member& member, const std::string& name) const;
+    /// friend rooms that the account may ask for, it is not, and nothing is read.
+    bool IsFor(const Member& member, const std::string& name);
+    FriendRoomAsks& FriendRoomAsksOf(const std::string& playerId);
     /// Whether the room is named after this player: their own, or a friend room of theirs.
     static bool IsNamedAfter(const Room& room, const std::string& playerId);
     void Seat(Member& member, Room& room, std::uint32_t request);
@@ -106,6 +111,11 @@ private:
     std::map<std::string, PeerId> _peersByPlayer;
     /// Oldest first.
     std::list<Room> _rooms;
+    /// By account, so that a new connection gives it no more. Those that have rested are forgotten once there are
+    /// many, so that they cost little.
+    static constexpr std::size_t kLeastFriendRoomAsksToForget = 1024;
+    std::unordered_map<std::string, FriendRoomAsks> _friendRoomAsks;
+    std::size_t _forgetFriendRoomAsksAt = kLeastFriendRoomAsksToForget;
 };
 
 } // namespace strivane::server

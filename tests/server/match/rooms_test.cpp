@@ -180,6 +180,11 @@ TEST_F(MatchRooms, OneWhoTriesNameAfterNameOfFriendRoomsIsRefusedEvenItsOwn) {
         EXPECT_EQ(eve.TryToEnter(fmt::format("stranger{}_{}", ask, eve.player.id)), "failed NotAllowed");
     }
     EXPECT_EQ(eve.TryToEnter(own), "failed NotAllowed");
+    // Nor does a new connection of hers, which the server can be given as fast as it can be made.
+    RawMatchPeer again("127.0.0.3", server.MatchPort());
+    again.Greet(eve.player.ticket, "Eve");
+    again.Send(JoinOrCreate{1, own, OpenRoom(kSubway)});
+    EXPECT_EQ(again.NextAnswer(), "failed NotAllowed");
     ada.JoinOrCreateRoom(own, {});
     EXPECT_EQ(ada.Next(), "joined as 1 of 1");
 }
