@@ -10,6 +10,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <fmt/core.h>
+#include <pthread.h>
 #include <sys/resource.h>
 
 #include <thread>
@@ -23,13 +24,10 @@ using boost::system::error_code;
 constexpr const char* kDatabaseFile = "strivane.db";
 constexpr std::chrono::milliseconds kUseCheckInterval{50};
 
-/// The accounts as presence and the match rooms see them, on a connection of their thread's own.
+/// The accounts as presence sees them, on a connection of the presence thread's own.
 class LiveAccounts : public PresenceAccounts {
 public:
-    LiveAccounts(const std::filesystem::path& file, ServerClock clock, const Config& config)
-        : _database(file),
-          _accounts(_database, clock),
-          _inbox(_database, _accounts, clock, config.challengeLife, config.requestLife) {}
+    LiveAccounts(const std::filesystem::path& file, ServerClock clock) : _database(file), _accounts(_database, clock) {}
 
     std::optional<Profile> Vouch(const std::string& playerId, const std::string& address) override {
         if (!_accounts.HoldsTicketAt(playerId, address)) {
@@ -41,6 +39,19 @@ public:
         }
         return profile;
     }
+
+private:
+    Database _database;
+    Accounts _accounts;
+};
+
+/// The accounts as the match rooms see them, on a connection of the relay's thread's own.
+class RelayAccounts {
+public:
+    RelayAccounts(const std::filesystem::path& file, ServerClock clock, const Config& config)
+        : _database(file),
+          _accounts(_database, clock),
+          _inbox(_database, _accounts, clock, config.challengeLife, config.requestLife) {}
 
     std::optional<MatchServer::Player> PlayerOf(const std::string& ticket) {
         const std::optional<Caller> caller = _accounts.CheckTicket(ticket);
@@ -66,6 +77,16 @@ private:
     Accounts _accounts;
     FriendInbox _inbox;
 };
+
+/// Runs a context on a thread of its own, named so that `top -H` tells them apart, until the thread is asked to stop,
+/// as its end does.
+std::jthread RunOnThread(asio::io_context& context, const char* name) {
+    return std::jthread([&context, name](const std::stop_token& stop) {
+        pthread_setname_np(pthread_self(), name);
+        const std::stop_callback onStop(stop, [&] { context.stop(); });
+        context.run();
+    });
+}
 
 asio::ip::address_v4 ReadAddress(const std::string& text) {
     error_code bad;
@@ -132,23 +153,27 @@ void Run(const Options& options) {
         throw std::runtime_error(fmt::format("another server is running on {}", options.dataFolder.string()));
     }
     const std::string fileLimitShortfall = RaiseFileLimit();
+    // Each thread has a connection to the database of its own; the first makes or upgrades the file.
     Database database(options.dataFolder / kDatabaseFile);
-    LiveAccounts accounts(options.dataFolder / kDatabaseFile, clock, config);
+    LiveAccounts presenceAccounts(options.dataFolder / kDatabaseFile, clock);
+    RelayAccounts relayAccounts(options.dataFolder / kDatabaseFile, clock, config);
 
-    // Two threads, so that no race ever waits for the disk.
+    // Three threads, so that no race ever waits for a write or for presence: HTTP, which writes, presence and the
+    // relay. They share nothing but the database file and what the HTTP thread posts to presence.
+    asio::io_context relay(1);
     asio::io_context live(1);
     asio::io_context web(1);
     asio::signal_set signals(web, SIGTERM, SIGINT);
     signals.async_wait([&](error_code, int) { web.stop(); });
 
     PresenceServer presence = Listen("presence", address, options.presencePort, [&] {
-        return PresenceServer(live, {address, options.presencePort}, accounts, config.presenceSilence,
+        return PresenceServer(live, {address, options.presencePort}, presenceAccounts, config.presenceSilence,
                               config.perAddress.presenceConnections);
     });
     MatchServer matches = Listen("matches", address, options.matchPort, [&] {
-        return MatchServer(live, address, options.matchPort, config.perAddress.matchConnections,
-                           std::bind_front(&LiveAccounts::PlayerOf, &accounts),
-                           std::bind_front(&LiveAccounts::Acquainted, &accounts));
+        return MatchServer(relay, address, options.matchPort, config.perAddress.matchConnections,
+                           std::bind_front(&RelayAccounts::PlayerOf, &relayAccounts),
+                           std::bind_front(&RelayAccounts::Acquainted, &relayAccounts));
     });
     const auto setFriend = [&](const std::string& player, const std::string& other, bool listed) {
         asio::post(live, [&presence, player, other, listed] { presence.SetFriend(player, other, listed); });
@@ -172,10 +197,9 @@ void Run(const Options& options) {
     if (options.whileUsed) {
         StopWhenUnused(web, useCheck, lock);
     }
-    const std::jthread liveThread([&](const std::stop_token& stop) {
-        const std::stop_callback onStop(stop, [&] { live.stop(); });
-        live.run();
-    });
+    // Both are stopped and joined as this returns, before anything that runs on them is destroyed.
+    const std::jthread relayThread = RunOnThread(relay, "relay");
+    const std::jthread liveThread = RunOnThread(live, "presence");
     web.run();
 }
 

@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -23,8 +24,10 @@ using namespace std::chrono_literals;
 
 constexpr int kBusyMilliseconds = 5000;
 
+/// The server's own build, or another that the environment names, such as the one for ThreadSanitizer.
 std::string Program() {
-    return ProgramFolder() / "strivane-server";
+    const char* other = std::getenv("STRIVANE_SERVER_PROGRAM");
+    return ProgramFolder() / (other != nullptr ? other : "strivane-server");
 }
 
 template <class Request>

@@ -39,6 +39,40 @@ private:
     std::vector<std::unique_ptr<TcpClient>> _lines;
 };
 
+/// Players who are all friends of each other and online, each of whom signs in again on the line that is signed in
+/// already (`Connect`) five times a second, as a connection may, and reads all that it is told.
+class SignInStorm {
+public:
+    /// Between two sign-ins of one line: a quarter of what the server lets one connection send.
+    static constexpr std::chrono::milliseconds kInterval{200};
+
+    struct Result {
+        double signInsPerSecond = 0;
+        /// Told to those who sign in again, of the friends who are online.
+        double answersPerSecond = 0;
+        /// Told to the others, of those who sign in again.
+        double noticesPerSecond = 0;
+    };
+
+    /// Returns once all are logged in.
+    explicit SignInStorm(std::span<const LoginResult> players);
+    ~SignInStorm();
+
+    Result Run(Moment end);
+
+private:
+    struct Line;
+
+    /// Reads what has come, and writes what is due and can be written, waiting a little for either.
+    void Exchange(Moment now);
+
+    std::vector<std::unique_ptr<Line>> _lines;
+    std::string _friends;
+    std::size_t _signIns = 0;
+    std::size_t _answers = 0;
+    std::size_t _notices = 0;
+};
+
 /// Pairs of players who send each other what a race does: a runner's state at every tick, and a move every second.
 class RaceLoad {
 public:

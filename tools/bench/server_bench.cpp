@@ -8,9 +8,12 @@
 
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <future>
+#include <sstream>
 #include <thread>
 
 namespace strivane::bench {
@@ -21,6 +24,9 @@ using namespace std::chrono_literals;
 /// How many players have a back-end request under way at any moment.
 constexpr std::size_t kRequestsInFlight = 16;
 constexpr std::size_t kSaveBytes = 2048;
+/// The races whose relay is timed alone and under the storms, and how many friends of each other sign in again in each.
+constexpr std::size_t kRelayRaces = 20;
+constexpr std::array<std::size_t, 2> kStormSizes{80, 320};
 
 /// A server process on a folder that goes with it.
 class ScratchServer {
@@ -46,6 +52,30 @@ public:
     }
 
     const std::string& Url() const { return _url; }
+
+    /// The processor time that the server's thread of this name has had, in seconds; nothing when it has none.
+    std::optional<double> ThreadSeconds(std::string_view name) const {
+        for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", _process->Id()))) {
+            std::string called;
+            std::getline(std::ifstream(task.path() / "comm"), called);
+            if (called != name) {
+                continue;
+            }
+            const std::string stat = ReadWholeFile(task.path() / "stat").value_or("");
+            // The fields after the name, which is in brackets, from the third on; the 14th and 15th are the user and
+            // system time.
+            std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+            std::string skipped;
+            for (int field = 3; field < 14; ++field) {
+                fields >> skipped;
+            }
+            double user = 0;
+            double system = 0;
+            fields >> user >> system;
+            return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+        }
+        return std::nullopt;
+    }
 
     double PeakMebibytes() const {
         std::ifstream status(fmt::format("/proc/{}/status", _process->Id()));
@@ -98,6 +128,25 @@ public:
             }
         }
         return players;
+    }
+
+    /// Lists each of the players as a friend of every other.
+    void Befriend(std::span<const LoginResult> players) {
+        const std::size_t pairs = players.size() * players.size();
+        const Moment limit = Now() + kPatience;
+        for (std::size_t asked = 0; asked < pairs || _inFlight > 0; Pump()) {
+            for (; asked < pairs && _inFlight < kRequestsInFlight; ++asked) {
+                const LoginResult& player = players[asked / players.size()];
+                const LoginResult& other = players[asked % players.size()];
+                if (&player != &other) {
+                    _backEnd.ResumeLogin(player);
+                    Ask(AddFriendRequest{.FriendId = other.PlayerId});
+                }
+            }
+            if (Now() > limit) {
+                throw std::runtime_error("the players could not be made friends in time");
+            }
+        }
     }
 
     /// Returns how many requests were answered.
@@ -168,10 +217,43 @@ void RaiseFileLimit() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-} // namespace
+/// What a race's relay took, alone on a server or while a storm of sign-ins beset it.
+struct RelayRun {
+    /// Of each race message, in milliseconds.
+    std::vector<double> delays;
+    SignInStorm::Result storm;
+    /// Of one core; nothing when the server has no thread of that name.
+    std::optional<double> presenceShare;
+};
 
-Report MeasureServer(const ServerLoad& load) {
-    RaiseFileLimit();
+/// Races on a server of their own, alone or while so many friends of each other sign in again and again.
+RelayRun MeasureRelayRun(int seconds, std::size_t stormSize) {
+    const ScratchServer server;
+    RequestLoad requests(server.Url());
+    const std::vector<LoginResult> players = requests.CreatePlayers(stormSize + 2 * kRelayRaces);
+    const std::span<const LoginResult> friends(players.data(), stormSize);
+    requests.Befriend(friends);
+    RaceLoad races({players.begin() + static_cast<std::ptrdiff_t>(stormSize), players.end()});
+    std::optional<SignInStorm> storm;
+    if (stormSize > 0) {
+        storm.emplace(friends);
+    }
+
+    const std::optional<double> busyBefore = server.ThreadSeconds("presence");
+    const Moment start = Now();
+    const Moment end = start + std::chrono::seconds(seconds);
+    auto racing = std::async(std::launch::async, [&] { return races.Run(end); });
+    RelayRun run{.storm = storm ? storm->Run(end) : SignInStorm::Result{}};
+    const std::optional<double> busyAfter = server.ThreadSeconds("presence");
+    if (busyBefore && busyAfter) {
+        run.presenceShare = (*busyAfter - *busyBefore) / std::chrono::duration<double>(Now() - start).count();
+    }
+    run.delays = racing.get().delays;
+    return run;
+}
+
+/// All the loads at once.
+Report MeasureLoads(const ServerLoad& load) {
     const ScratchServer server;
     RequestLoad requests(server.Url());
     const auto online = static_cast<std::size_t>(load.presence);
@@ -199,6 +281,47 @@ Report MeasureServer(const ServerLoad& load) {
         {"requests_per_s", "back-end requests a second", answered / load.seconds, "2000 or more"},
         {"peak_mib", "the server's peak memory (MiB)", server.PeakMebibytes(), "under 150"},
     };
+}
+
+/// A race's relay alone, and under storms of sign-ins of two sizes.
+Report MeasureRelay(int seconds) {
+    const RelayRun quiet = MeasureRelayRun(seconds, 0);
+    const double quietP99 = Percentile(quiet.delays, 0.99);
+    Report report{
+        {"quiet_relay_median_ms", "a race's relay, alone: median (ms)", Percentile(quiet.delays, 0.5)},
+        {"quiet_relay_p99_ms", "  99th percentile (ms)", quietP99},
+    };
+    for (const std::size_t size : kStormSizes) {
+        const RelayRun storm = MeasureRelayRun(seconds, size);
+        const std::string key = fmt::format("storm{}_", size);
+        report.push_back({key + "relay_median_ms", fmt::format("under {} friends signing in again: median (ms)", size),
+                          Percentile(storm.delays, 0.5)});
+        report.push_back({key + "relay_p99_ms", "  99th percentile (ms)", Percentile(storm.delays, 0.99),
+                          fmt::format("at most {:.2f}, twice alone's", 2 * quietP99)});
+        report.push_back({key + "sign_ins_per_s", "  sign-ins a second", storm.storm.signInsPerSecond,
+                          fmt::format("{}", 1000 * size / SignInStorm::kInterval.count())});
+        report.push_back({key + "answers_per_s", "  friends online told to them, a second",
+                          storm.storm.answersPerSecond, fmt::format("{} times that", size - 1)});
+        report.push_back(
+            {key + "notices_per_s", "  sign-ins told to their friends, a second", storm.storm.noticesPerSecond, "0"});
+        if (storm.presenceShare) {
+            report.push_back({key + "presence_busy_percent", "  the presence thread's use of a core (%)",
+                              100 * *storm.presenceShare});
+        }
+    }
+    return report;
+}
+
+} // namespace
+
+Report MeasureServer(const ServerLoad& load) {
+    RaiseFileLimit();
+    Report report = MeasureLoads(load);
+    // One server at a time, each on a fresh database.
+    for (Figure& figure : MeasureRelay(load.seconds)) {
+        report.push_back(std::move(figure));
+    }
+    return report;
 }
 
 } // namespace strivane::bench

@@ -68,6 +68,13 @@ bool Roster::LogIn(PresenceLine& line, const Login& login) {
 }
 
 bool Roster::On(Client& client, const Connect& connect) {
+    if (client.signedIn && connect.who.player == client.who.player) {
+        if (connect.who.name.size() > kMaxNameBytes) {
+            return false;
+        }
+        Reconnect(client, connect.friends);
+        return true;
+    }
     // The player may have changed: linking an account moves the game to another one.
     SignOut(client);
     if (!Identify(client, connect.who.player, connect.who.name, connect.friends)) {
@@ -158,6 +165,19 @@ void Roster::SignIn(Client& client) {
             client.line->Send(Encode(ExistPlayer{other->who}));
             other->line->Send(Encode(Arrival{client.who}));
         }
+    }
+}
+
+void Roster::Reconnect(Client& client, std::string_view friends) {
+    // The friends know already. The game forgot them as it signed in again, and learns of each anew.
+    for (const std::string& id : client.named) {
+        if (const Client* other = Friend(client, id)) {
+            client.line->Send(Encode(ExistPlayer{other->who}));
+        }
+    }
+    // Only a friend that this names for the first time is news, to either side.
+    for (const std::string& id : SplitWords(friends)) {
+        Name(client, id);
     }
 }
 

@@ -71,6 +71,9 @@ private:
     /// `Arrival` is the message that tells the friends.
     template <class Arrival>
     void SignIn(Client& client);
+    /// A sign-in of the player who is signed in on this line already. It reads no accounts: the login did, and the
+    /// friend lists have been followed since.
+    void Reconnect(Client& client, std::string_view friends);
     void SignOut(Client& client);
     void Name(Client& client, const std::string& otherId);
     Client* SignedIn(const std::string& playerId) const;

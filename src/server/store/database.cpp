@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
@@ -38,6 +39,8 @@ Database::Database(const std::filesystem::path& file) try {
     // checkpoints.
     RunScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
     CreateTables();
+    // The thread that makes it may hand it on.
+    _thread = std::thread::id();
 } catch (const std::runtime_error& error) {
     throw std::runtime_error(fmt::format("cannot use {}: {}", file.string(), error.what()));
 }
@@ -86,6 +89,7 @@ void Database::RunScript(Sql script) {
 }
 
 sqlite3_stmt* Database::Prepare(Sql sql) {
+    CheckThread();
     auto& kept = _statements[sql.text];
     if (!kept) {
         sqlite3_stmt* statement = nullptr;
@@ -93,6 +97,14 @@ sqlite3_stmt* Database::Prepare(Sql sql) {
         kept.reset(statement);
     }
     return kept.get();
+}
+
+void Database::CheckThread() {
+    std::thread::id thread;
+    if (!_thread.compare_exchange_strong(thread, std::this_thread::get_id()) && thread != std::this_thread::get_id()) {
+        fmt::print(stderr, "strivane-server: two threads used one connection to the database\n");
+        std::abort();
+    }
 }
 
 int Database::Changes() const {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -22,7 +24,8 @@ struct Sql {
     const char* text;
 };
 
-/// One connection to the server's SQLite file, for one thread. Every failure throws a std::runtime_error.
+/// One connection to the server's SQLite file, for one thread: the first that runs a statement on it once it is made.
+/// Any other ends the program, as its fault. Every failure throws a std::runtime_error.
 class Database {
 public:
     /// Makes the file and its tables if need be.
@@ -96,6 +99,10 @@ private:
     sqlite3_stmt* Prepare(Sql sql);
     int Changes() const;
 
+    /// Ends the program unless this is the connection's own thread.
+    void CheckThread();
+
+    std::atomic<std::thread::id> _thread;
     std::unique_ptr<sqlite3, Closer> _connection;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> _statements;
 };

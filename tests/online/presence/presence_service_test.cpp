@@ -13,6 +13,7 @@ using namespace std::string_literals;
 using namespace wire::presence;
 using testing::ElementsAre;
 using testing::FieldsAre;
+using testing::UnorderedElementsAre;
 
 /// The game's own presence client.
 struct Client : TavrinAPIScript::APISystemFriend {
@@ -53,6 +54,22 @@ struct Line : TcpClient {
     }
 
     void Expect(const std::string& bytes) { EXPECT_EQ(ReadBytes(bytes.size()), bytes); }
+
+    /// The next message's word, the player whom it names, and any words that it carries.
+    std::string Heard() {
+        return std::visit(
+            [](const auto& message) {
+                std::string heard(NameOf(message.kWord));
+                if constexpr (requires { message.who; }) {
+                    heard += " " + message.who.player;
+                }
+                if constexpr (requires { message.words; }) {
+                    heard += " " + message.player + " " + message.words;
+                }
+                return heard;
+            },
+            Read(ReadServerMessage));
+    }
 
     bool IsEndedByServer() {
         try {
@@ -106,6 +123,36 @@ TEST_F(Presence, SpeaksByteForByte) {
     first.Expect("\12Disconnect\2\0\0\0"s + b + "\3Bea\7Connect\2\0\0\0"s + b + "\3Bea");
     second.Write("\3Out\2\0\0\0"s + b + "\3Bea");
     first.Expect("\12Disconnect\2\0\0\0"s + b + "\3Bea");
+}
+
+TEST_F(Presence, SigningInAgainWhileOnlineTellsOnlyWhatIsNew) {
+    const std::string cem = server.NewPlayer("Cem").id;
+    Line first(server);
+    first.Write(Encode(Login{.player = ada.IdClient, .friends = bea.IdClient + "_"}));
+    first.Read(ReadLoginAnswer);
+    Line third(server);
+    third.Write(Encode(Login{.player = cem, .friends = bea.IdClient + "_"}));
+    third.Read(ReadLoginAnswer);
+    Line second(server);
+    second.Write(Encode(Login{.player = bea.IdClient, .friends = ada.IdClient + "_"}));
+    const std::int32_t connection = second.Read(ReadLoginAnswer);
+    EXPECT_EQ(second.Heard(), "ExistPlayer " + ada.IdClient);
+    EXPECT_EQ(first.Heard(), "NewPlayer " + bea.IdClient);
+
+    // The game has forgotten who is online, and is told again. Only Cem, whom this names for the first time, is news.
+    const std::string again = Encode(Connect{{connection, bea.IdClient, "Bea"}, ada.IdClient + "_" + cem + "_"});
+    second.Write(again + again);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_THAT((std::array{second.Heard(), second.Heard()}),
+                    UnorderedElementsAre("ExistPlayer " + ada.IdClient, "ExistPlayer " + cem));
+    }
+    EXPECT_EQ(third.Heard(), "NewPlayer " + bea.IdClient);
+
+    // What Bea says next is the next that either hears of her.
+    second.Write(Encode(Send{.connection = connection, .player = ada.IdClient, .words = "After_"}) +
+                 Encode(Send{.connection = connection, .player = cem, .words = "After_"}));
+    EXPECT_EQ(first.Heard(), "Receive " + bea.IdClient + " After_");
+    EXPECT_EQ(third.Heard(), "Receive " + bea.IdClient + " After_");
 }
 
 TEST_F(Presence, FriendsChallengeEachOtherUntilOneSignsOut) {
