@@ -132,6 +132,18 @@ struct Finish {
 
 class RaceFinish : public FriendRace, public testing::WithParamInterface<Finish> {
 protected:
+    /// Where her phone says her runner is, and so her copy: at the line, as after a crossing.
+    void AtTheLine() {
+        const float line = -Road().MissionLength;
+        Put(Rival(), 0, line);
+        ASSERT_TRUE(Eventually([&] {
+            ada->Relay(State{.views = {ViewState{.view = hers, .values = {Vector{0, 0, line}, Vector{}}}}});
+            engine->Advance(0);
+            Step(1);
+            return Where(Rival()).z < line + 1;
+        }));
+    }
+
     void Say(Word word) {
         if (word != Word::None) {
             AdaCalls(word == Word::Mine ? mine : hers, "TellFriendIWin");
@@ -147,9 +159,8 @@ TEST_P(RaceFinish, OnlyTheMasterRulesAndItsFirstNewsWins) {
     Road().FinishLine->SetPosition({0, 0, -Road().MissionLength});
     Road().FinishLine->SetActive(true);
 
-    // Her copy is wherever the line last put it: its crossing here decides nothing.
-    Put(Rival(), 0, -Road().MissionLength);
-    Step(2);
+    // Her copy's crossing here decides nothing.
+    ASSERT_NO_FATAL_FAILURE(AtTheLine());
     EXPECT_TRUE(Race().IsRacing);
     Say(before);
     Put(Local(), 1, -Road().MissionLength + 0.5f);
