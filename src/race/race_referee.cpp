@@ -10,6 +10,10 @@
 namespace strivane {
 namespace {
 
+/// How often a phone that has crossed says so again while it waits for the ruling, in case its word or the ruling came
+/// before the stream had brought the runner's copy to the line.
+constexpr float kRepeatSeconds = 1;
+
 /// "This runner has won", as far as the sender can tell.
 void SendNotice(const PlayerControl& winner) {
     winner.PV->Call(runner_calls::kWinNotice.name, runner_calls::kWinNotice.target);
@@ -46,6 +50,12 @@ void RaceReferee::NoteCrossing(PlayerControl& runner) {
     if (Multiplayer::Get().IsMasterClient()) {
         _winner = runner;
         Settle(true);
+    } else {
+        _repeat = CallRepeatedly(kRepeatSeconds, kRepeatSeconds, [this, word = Handle<const PlayerControl>(runner)] {
+            if (word) {
+                SendNotice(*word);
+            }
+        });
     }
 }
 
@@ -103,6 +113,7 @@ void RaceReferee::NoteRuling(const PlayerControl& runner, const RoomPlayer& send
 }
 
 void RaceReferee::Settle(bool won) {
+    _repeat.Stop();
     if (!std::exchange(_settled, true)) {
         Verdict.Raise(won);
     }

@@ -17,7 +17,8 @@ class PlayerControl;
 ///
 /// A word is believed only when it could be true: while the race is under way, and with the copy of the runner that
 /// it names no further from the line than a copy can trail its owner. Any other is logged and ignored, and the race
-/// goes on.
+/// goes on. So the phone that has crossed says so again every second until the ruling comes, and the master, once it
+/// has ruled, answers each word with its ruling again.
 class RaceReferee : public Component {
 public:
     static inline Handle<RaceReferee> Instance;
@@ -42,6 +43,8 @@ private:
 
     /// On the master client, the runner of its ruling.
     Handle<const PlayerControl> _winner;
+    /// On the other phone, the word said again until the ruling comes.
+    TaskHandle _repeat;
     bool _crossed = false;
     bool _settled = false;
 };
