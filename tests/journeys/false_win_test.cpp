@@ -6,6 +6,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <regex>
+
 namespace strivane::test {
 namespace {
 
@@ -69,11 +71,18 @@ struct Lie {
     bool rules;
 };
 
-/// The real game, Ann, against a cheat on the real server, who claims the win in the countdown and again in
-/// mid-race, far from the line.
-class FalseWinLong : public testing::TestWithParam<Lie> {
+/// The real game, Ann, against a cheat on the real server.
+class AgainstACheat {
 protected:
-    FalseWinLong() { ReachMenu(ann, "Ann"); }
+    explicit AgainstACheat(std::vector<std::string> arguments = {}) : ann(folder / "ann", WithServer(arguments)) {
+        ReachMenu(ann, "Ann");
+    }
+
+    std::vector<std::string> WithServer(std::vector<std::string> arguments) const {
+        std::vector<std::string> all = On(server);
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        return all;
+    }
 
     /// Ann plays while the cheat listens, until the condition holds.
     [[nodiscard]] bool PlayUntil(const std::function<bool()>& condition) {
@@ -146,9 +155,12 @@ protected:
 
     TempDir folder;
     TestServer server{kNoTutorials};
-    DrivenGame ann{folder / "ann", On(server)};
+    DrivenGame ann;
     Cheat cheat{server, server.NewPlayer("Eve")};
 };
+
+/// The cheat claims the win in the countdown and again in mid-race, far from the line.
+class FalseWinLong : public AgainstACheat, public testing::TestWithParam<Lie> {};
 
 TEST_P(FalseWinLong, IsRefusedAndTheHonestGameRacesOnToItsOwnResult) {
     const auto [asFriends, cheatRules] = GetParam();
@@ -193,6 +205,50 @@ INSTANTIATE_TEST_SUITE_P(, FalseWinLong,
                              return fmt::format("{}{}", lie.param.asFriends ? "Friend" : "League",
                                                 lie.param.rules ? "Master" : "Other");
                          });
+
+/// Ann is not the master, and has crossed: the race is over for her, and the master's ruling is still to come.
+class WaitingLong : public AgainstACheat, public testing::Test {
+protected:
+    /// Each player's wins and losses, as the league screen shows them.
+    std::string LeagueTable() {
+        // From an online race the game comes back to the league screen.
+        if (!ann.Try("until tappable GroupLegaButton 1").error.empty()) {
+            ann.Run("tap OnlineModeButton\n until tappable GroupLegaButton");
+        }
+        const std::string screen = ann.Run("tap GroupLegaButton\n wait 0.5\n screen");
+        static const std::regex kScore(R"re(LegaUI/Dialog/Content/List/View/Rows/(\w+)/(WinLega|LoseLega) "(\d+)")re");
+        std::string table;
+        for (auto score = std::sregex_iterator(screen.begin(), screen.end(), kScore); score != std::sregex_iterator();
+             ++score) {
+            table += fmt::format("{} {} {}, ", (*score)[1].str(), (*score)[3].str(),
+                                 (*score)[2] == "WinLega" ? "won" : "lost");
+        }
+        return table;
+    }
+};
+
+TEST_F(WaitingLong, NothingIsLeftToPlayOrToLeaveByAndTheRulingDecides) {
+    ASSERT_NO_FATAL_FAILURE(Meet(false, true));
+    ASSERT_TRUE(PlayUntil([&] { return cheat.Heard("StartGame"); }));
+    // All open as she crosses.
+    ann.Run("tap btnPower\n tap btnEmoj\n tap btnShowPauseMenus\n until visible btnExit");
+    ann.Run(fmt::format("warp {}", kFinishLine - 3));
+    ASSERT_TRUE(PlayUntil([&] { return cheat.Heard("TellFriendIWin", cheat.OthersRunner()); }));
+    Play(1);
+
+    for (const char* control : {"btnPower", "NoPowers", "btnEmoj", "Emojpanel", "btnShowPauseMenus", "btnExit"}) {
+        EXPECT_FALSE(ann.Shows(control)) << control;
+    }
+    EXPECT_FALSE(ann.Try("tap btnExit").error.empty());
+    EXPECT_TRUE(ann.Shows("player1"));
+    EXPECT_FALSE(ann.Shows("WinnerUI") || ann.Shows("LoserUI"));
+
+    cheat.Say("TellFriendIWin", RpcTarget::Others, cheat.OthersRunner());
+    ann.Run("until visible Result 6\n until tappable HomeBtn");
+    EXPECT_TRUE(ann.Try("where SpriteStatusPlayer/WinnerBGSprite").error.empty());
+    ann.Run("tap HomeBtn\n until scene Main");
+    EXPECT_THAT(LeagueTable(), HasSubstr("Ann 1 won, Ann 0 lost, "));
+}
 
 } // namespace
 } // namespace strivane::test
