@@ -51,7 +51,7 @@ void RaceReferee::NoteCrossing(PlayerControl& runner) {
         _winner = runner;
         Settle(true);
     } else {
-        _repeat = CallRepeatedly(kRepeatSeconds, kRepeatSeconds, [this, word = Handle<const PlayerControl>(runner)] {
+        _repeat = CallRepeatedly(kRepeatSeconds, kRepeatSeconds, [word = Handle<const PlayerControl>(runner)] {
             if (word) {
                 SendNotice(*word);
             }
