@@ -14,6 +14,11 @@ class PlayerControl;
 /// so. So the master's winner knows at once and the other phone's after one round trip, and nothing that the line
 /// delays or loses, short of ending the connection, can make the two phones differ. Only the opponent leaving the room
 /// ends the wait otherwise.
+///
+/// A word is believed only when it could be true: while the race is under way, and with the copy of the runner that
+/// it names no further from the line than a copy can trail its owner. Any other is logged and ignored, and the race
+/// goes on. So the phone that has crossed says so again every second until the ruling comes, and the master, once it
+/// has ruled, answers each word with its ruling again.
 class RaceReferee : public Component {
 public:
     static inline Handle<RaceReferee> Instance;
@@ -30,8 +35,16 @@ public:
     void OnCreated() override { Instance = this; }
 
 private:
+    /// On the master client: the other phone says that its runner has crossed.
+    void NoteWord(const PlayerControl& runner, const RoomPlayer& sender);
+    /// On the other phone: the master's ruling.
+    void NoteRuling(const PlayerControl& runner, const RoomPlayer& sender);
     void Settle(bool won);
 
+    /// On the master client, the runner of its ruling.
+    Handle<const PlayerControl> _winner;
+    /// On the other phone, the word said again until the ruling comes.
+    TaskHandle _repeat;
     bool _crossed = false;
     bool _settled = false;
 };

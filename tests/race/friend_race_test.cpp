@@ -128,10 +128,28 @@ struct Finish {
     std::optional<bool> wins;
     /// The game's last word to the other phone.
     Word told;
+    /// How far short of the line her phone streams her runner, and so her copy is.
+    float herCopy = 0;
 };
+
+/// Within reach of the line, and out of it, for a copy of a runner at the top speed.
+constexpr float kNear = 20;
+constexpr float kFar = 40;
 
 class RaceFinish : public FriendRace, public testing::WithParamInterface<Finish> {
 protected:
+    /// Where her phone says her runner is, and so her copy.
+    void StreamHer(float shortOfTheLine) {
+        const float z = shortOfTheLine - Road().MissionLength;
+        Put(Rival(), 0, z);
+        ASSERT_TRUE(Eventually([&] {
+            ada->Relay(State{.views = {ViewState{.view = hers, .values = {Vector{0, 0, z}, Vector{}}}}});
+            engine->Advance(0);
+            Step(1);
+            return Where(Rival()).z < z + 1;
+        }));
+    }
+
     void Say(Word word) {
         if (word != Word::None) {
             AdaCalls(word == Word::Mine ? mine : hers, "TellFriendIWin");
@@ -140,16 +158,15 @@ protected:
 };
 
 TEST_P(RaceFinish, OnlyTheMasterRulesAndItsFirstNewsWins) {
-    const auto [mode, isMaster, before, after, wins, told] = GetParam();
+    const auto [mode, isMaster, before, after, wins, told, herCopy] = GetParam();
     Begin(isMaster);
     Game().GameMode = mode;
     Game().IsAIMode = false;
     Road().FinishLine->SetPosition({0, 0, -Road().MissionLength});
     Road().FinishLine->SetActive(true);
 
-    // Her copy is wherever the line last put it: its crossing here decides nothing.
-    Put(Rival(), 0, -Road().MissionLength);
-    Step(2);
+    // Her copy's crossing here decides nothing.
+    ASSERT_NO_FATAL_FAILURE(StreamHer(herCopy));
     EXPECT_TRUE(Race().IsRacing);
     Say(before);
     Put(Local(), 1, -Road().MissionLength + 0.5f);
@@ -184,7 +201,14 @@ INSTANTIATE_TEST_SUITE_P(
         Finish{GameMode::Online, false, Word::None, Word::Hers, false, Word::Mine},
         Finish{GameMode::Friend, false, Word::None, Word::Mine, true, Word::Mine},
         Finish{GameMode::Friend, false, Word::None, Word::None, std::nullopt, Word::Mine},
-        Finish{GameMode::Online, false, Word::Hers, Word::None, false, Word::None}));
+        Finish{GameMode::Online, false, Word::Hers, Word::None, false, Word::None},
+        // A word is believed only from a runner whose copy is within reach of the line, and a ruling on this phone's
+        // runner only after it has crossed.
+        Finish{GameMode::Online, true, Word::Hers, Word::None, false, Word::Hers, kNear},
+        Finish{GameMode::Online, true, Word::Hers, Word::None, true, Word::Mine, kFar},
+        Finish{GameMode::Friend, false, Word::Hers, Word::None, false, Word::None, kNear},
+        Finish{GameMode::Friend, false, Word::Hers, Word::None, std::nullopt, Word::Mine, kFar},
+        Finish{GameMode::Online, false, Word::Mine, Word::None, std::nullopt, Word::Mine}));
 
 } // namespace
 } // namespace strivane::test

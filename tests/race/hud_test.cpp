@@ -1,3 +1,4 @@
+#include "backend/league_client.h"
 #include "core/panels/message_ui.h"
 #include "game_support/race_fixture.h"
 #include "platform/storage/preferences.h"
@@ -106,6 +107,27 @@ TEST_F(Hud, TheQuestionWhetherToLeaveGoesWhenTheRaceEnds) {
     FinishLineScript::Instance->WinByDefault();
     Step();
     EXPECT_FALSE(Game().Message->IsShown());
+}
+
+TEST_F(Hud, OnceTheRunnerHasCrossedNothingIsLeftToPlayAndNoExitGivesUp) {
+    // Nothing listens there; the test looks at which order was sent.
+    Data().SettingGame.URLLeague = "http://127.0.0.1:1/League.aspx";
+    StartOnEmptyRoad({.mode = Enums::GameMode::Online});
+    Shown().btnPower->clicked.Raise();
+    Shown().btnExit->clicked.Raise();
+    Step();
+    ASSERT_TRUE(Game().Message->IsShown());
+
+    // The runner crosses, and the ruling is still to come.
+    Race().IsGameEnded = true;
+    Step();
+    for (const Handle<ui::Button>& control :
+         {Shown().btnPower, Shown().btnEmoj, Shown().btnShowPauseMenus, Shown().btnExit, Shown().btnSpeed}) {
+        EXPECT_FALSE(control->GetObject().IsActive()) << control->GetObject().Name();
+    }
+    // A yes that came in the frame of the crossing: the ruling may yet give the race to the player.
+    Game().Message->OkClicked.Raise();
+    EXPECT_NE(KovatrimAPILeaderBored::instance->LeagueOrder, Enums::LeagueOrder::UpdateLose);
 }
 
 } // namespace

@@ -10,13 +10,15 @@ class AudioSource;
 class ControlPlayerSpeed : public Component {
 public:
     static constexpr const char* kTag = "IncSpeed";
+    /// A boost's, which no runner outruns.
+    static constexpr float kBoostRate = 2;
 
     enum class RoadType { Slider, Dust };
     STRIVANE_NESTED_ENUM(RoadType, Slider, Dust)
 
     RoadType SpeedChangerType = RoadType::Slider;
     /// What the top speed is multiplied or divided by.
-    float SpeedChangeRate = 2;
+    float SpeedChangeRate = kBoostRate;
 
     void OnLoaded() override;
     void OnTriggerStay(Collider& other) override;

@@ -74,6 +74,7 @@ void InGameOnlineUIScript::ShowProfilePictures() const {
 void InGameOnlineUIScript::OnFrame() {
     ShowProgress();
     DropLateQuestion();
+    PutAwayControls();
 }
 
 void InGameOnlineUIScript::ShowProgress() {
@@ -130,8 +131,23 @@ void InGameOnlineUIScript::DropLateQuestion() {
     }
 }
 
+void InGameOnlineUIScript::PutAwayControls() {
+    if (_controlsAway || !PlayerControl_Manager::HasEnded() || PlayerControl_Manager::IsTutorialRace()) {
+        return;
+    }
+    _controlsAway = true;
+    if (ShowPunshes) {
+        TogglePowerList();
+    }
+    for (Object* control : {&btnPower->GetObject(), &btnEmoj->GetObject(), &*Emojpanel, &btnShowPauseMenus->GetObject(),
+                            &*PauseMenuPanel}) {
+        control->SetActive(false);
+    }
+}
+
 void InGameOnlineUIScript::exitButton() {
-    if (FinishGameUIScript::instance) {
+    // Once the runner has crossed the line, the race is the ruling's, which may yet be a win.
+    if (FinishGameUIScript::instance && !PlayerControl_Manager::HasEnded()) {
         FinishGameUIScript::instance->GiveUp();
     }
     ManagersUI::LeaveRace();

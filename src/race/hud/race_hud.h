@@ -115,6 +115,9 @@ private:
     void AskToExit();
     /// A race that has ended cannot be given up, and leaving it would skip its result.
     void DropLateQuestion();
+    /// Once the runner has crossed the line, or the race is decided, nothing is left to play or to leave: powers,
+    /// emojis and the pause menu go, and the result comes.
+    void PutAwayControls();
 
     /// Shows the countdown in place of the HUD until its end.
     Sequence Countdown();
@@ -122,6 +125,7 @@ private:
 
     int _shownGap = -1;
     bool _askingToExit = false;
+    bool _controlsAway = false;
 };
 
 } // namespace strivane

@@ -32,6 +32,8 @@ public:
     static constexpr float kStartZ = -25;
     /// The tag of a runner's root object.
     static constexpr std::string_view kTag = "player";
+    /// The turbo's speed, as a share of the top speed.
+    static constexpr float kTurboSpeed = 1.75f;
 
     // Tuning. Durations are in seconds of game time, but the turbo's is in real time.
 

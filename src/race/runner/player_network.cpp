@@ -1,7 +1,9 @@
 #include "race/runner/player_network.h"
 
 #include "platform/physics/collider.h"
+#include "platform/services/multiplayer.h"
 #include "platform/services/network_view.h"
+#include "race/hazards/speed_zone.h"
 #include "race/runner/player_control.h"
 
 namespace strivane {
@@ -11,6 +13,11 @@ namespace {
 constexpr float kLongestGuess = 0.5f;
 
 } // namespace
+
+float PlayerNetwork::LongestTrail(float topSpeed) {
+    const float fastest = topSpeed * std::max(ControlPlayerSpeed::kBoostRate, PlayerControl::kTurboSpeed);
+    return fastest * (kLongestStall + Multiplayer::kTick + 1 / _lagFixSmooth);
+}
 
 void PlayerNetwork::OnCreated() {
     _pc = GetObject().Require<PlayerControl>();

@@ -12,6 +12,14 @@ class PlayerControl;
 /// off in races that are not networked.
 class PlayerNetwork : public Component {
 public:
+    /// The longest stall of the line that a finish is judged over: the one tuning number of the judgement.
+    static constexpr float kLongestStall = 2;
+
+    /// How far this phone's copy of a runner may trail its owner, who runs at no more than this top speed, when a word
+    /// that the owner sent as it crossed arrives: as far as the fastest runner gets in a stall of the line, the time
+    /// between two sendings of state and the time that the copy takes to close a gap.
+    static float LongestTrail(float topSpeed);
+
     void OnCreated() override;
     void OnFixedStep() override;
 

@@ -15,7 +15,6 @@ namespace {
 using Enums::PunchType;
 using Enums::TypeItem;
 
-constexpr float kTurboSpeed = 1.75f;
 constexpr const char* kBombTemplate = "Prefab/punsh/Trap";
 constexpr float kBombDropHeight = 2.5f;
 
