@@ -286,7 +286,7 @@ TEST(Names, AnOldFilesNamesTakeTheFormOfTheRuleOnceAndWhatIsShownIsWhatIsStoredA
     server.StartOnDatabase(OldFile({
         {zed, "Zed\u200B"},                                 // shown as Zed
         {hidden, "\u200B\u2060\u200D"},                     // shown as nothing
-        {olderCem, "C\u200Bem"},                            // shown as Cem, as is the next
+        {olderCem, "C\u200Bem"},                            // shown as Cem, and so Cem before the next took it
         {cem, "Cem"},                                       //
         {"00000000000000A5", "  E\u0301mile \u00A0 Zola "}, //
         {"00000000000000A6", "Mira\xFF"},                   // not UTF-8 throughout
@@ -297,11 +297,11 @@ TEST(Names, AnOldFilesNamesTakeTheFormOfTheRuleOnceAndWhatIsShownIsWhatIsStoredA
     }));
     const std::vector<std::string> upgraded = server.Select("SELECT * FROM accounts ORDER BY id");
     EXPECT_THAT(server.Select("SELECT id, name FROM accounts ORDER BY id"),
-                ElementsAre(zed + "|Zed", hidden + "|" + GuestName(hidden, 6), olderCem + "|" + GuestName(olderCem),
-                            cem + "|Cem", "00000000000000A5|\u00C9mile Zola", "00000000000000A6|Mira", ada + "|Ada",
-                            cyrillicAda + "|" + GuestName(cyrillicAda), "00000000000000A9|NULL",
+                ElementsAre(zed + "|Zed", hidden + "|" + GuestName(hidden, 6), olderCem + "|Cem",
+                            cem + "|" + GuestName(cem), "00000000000000A5|\u00C9mile Zola", "00000000000000A6|Mira",
+                            ada + "|Ada", cyrillicAda + "|" + GuestName(cyrillicAda), "00000000000000A9|NULL",
                             guest + "|" + GuestName(hidden)));
-    EXPECT_THAT(GuestName(olderCem), MatchesRegex("Guest-[0-9a-f]{5}")) << "as the game makes them";
+    EXPECT_THAT(GuestName(cem), MatchesRegex("Guest-[0-9a-f]{5}")) << "as the game makes them";
     // Whoever opens the file next, the server or set-data, finds nothing left to change.
     const std::vector<std::string> version = server.Select("PRAGMA user_version");
     server.Start();
@@ -319,7 +319,7 @@ TEST(Names, AnOldFilesNamesTakeTheFormOfTheRuleOnceAndWhatIsShownIsWhatIsStoredA
     TestClient newcomer(server.Url());
     newcomer.LogIn("device-of-newcomer");
     EXPECT_THAT(newcomer.Ask(FindAccountRequest{"Zed"}), FieldsAre(zed, "Zed"));
-    EXPECT_THAT(newcomer.Ask(FindAccountRequest{"Cem"}), FieldsAre(cem, "Cem"));
+    EXPECT_THAT(newcomer.Ask(FindAccountRequest{"Cem"}), FieldsAre(olderCem, "Cem"));
     for (const char* name : {"Zed", "zed", "Zed ", "Z\u0435d"}) {
         EXPECT_EQ(newcomer.Refusal(SetDisplayNameRequest{name}), "NameNotAvailable") << name;
     }
@@ -333,7 +333,7 @@ TEST(Names, AnOldFilesNamesTakeTheFormOfTheRuleOnceAndWhatIsShownIsWhatIsStoredA
         const CombinedInfo info = game.Ask(CombinedInfoRequest{});
         EXPECT_EQ(info.Profile.DisplayName, name);
         EXPECT_EQ(info.UserData.at("IncreaseGold").Value, gold);
-        EXPECT_THAT(game.Ask(FriendsRequest{}).Friends, testing::Contains(FieldsAre(cem, "Cem")));
+        EXPECT_THAT(game.Ask(FriendsRequest{}).Friends, testing::Contains(FieldsAre(olderCem, "Cem")));
         // An account link puts a guest name in the place of the name, and a link that is cut short gives it back.
         EXPECT_EQ(game.Refusal(SetDisplayNameRequest{"Guest-" + id.substr(8)}), "");
         EXPECT_EQ(game.Refusal(SetDisplayNameRequest{info.Profile.DisplayName}), "") << name;

@@ -177,18 +177,15 @@ void RewriteNames(Database& database) {
     struct Named {
         std::string id;
         std::optional<StoredName> name;
-        bool unchanged = false;
     };
     std::vector<Named> accounts;
+    // Where two names are one, the older account keeps it: it was shown under that name first, whether or not it was
+    // stored in its form, and the other took what looked like it. Guest names come last, so that none takes a name
+    // that a player chose.
     for (auto& [id, name] : database.Rows<std::string, std::string>(
              "SELECT id, name FROM accounts WHERE name IS NOT NULL ORDER BY rowid")) {
-        std::optional<StoredName> cleaned = CleanedName(name);
-        const bool unchanged = cleaned && cleaned->text == name;
-        accounts.push_back({std::move(id), std::move(cleaned), unchanged});
+        accounts.push_back({std::move(id), CleanedName(name)});
     }
-    // Where two names are one, the one that was stored as it is wins, as it was compared as it was shown; then the
-    // older account. Guest names come last, so that none takes a name that a player chose.
-    std::ranges::stable_partition(accounts, &Named::unchanged);
     std::set<std::string> keys;
     std::set<std::string> shapes;
     const auto take = [&](const StoredName& name) {
