@@ -22,9 +22,11 @@ namespace Logger = KovatrimCore::Logger;
 constexpr const char* kPaidEndKey = "LeagueEndPaid";
 /// Random, so that no two races of a player share one, whichever devices they were played on.
 constexpr std::size_t kRaceBytes = 8;
-/// The league race under way and the order still owed for it, "RACE,ORDER": its loss while it lasts, then the result
-/// that it ended with, until the server has answered for it.
+/// The league races of which the server has not yet heard the end, and the order owed for each, "RACE,ORDER,...",
+/// oldest first: the race under way with its loss, and those before it with the result that they ended with.
 constexpr const char* kOwedRaceKey = "LeagueRaceUnderWay";
+/// Well within the races that the server remembers, so that one told late is still known to it if it was counted.
+constexpr std::size_t kMostOwed = 32;
 
 /// Whether the order tells how a race ended, rather than asking for the league or giving a point back.
 bool IsResult(Enums::LeagueOrder order) {
@@ -49,23 +51,53 @@ struct OwedRace {
     Enums::LeagueOrder order = Enums::LeagueOrder::UpdateLose;
 };
 
-std::optional<OwedRace> ReadOwedRace() {
+std::vector<OwedRace> ReadOwedRaces() {
     const std::vector<std::string> parts = GameManager::Scurity.ReadingList(kOwedRaceKey);
-    if (parts.empty() || parts[0].empty()) {
-        return std::nullopt;
-    }
-    OwedRace owed{.race = parts[0]};
-    if (parts.size() > 1) {
-        owed.order = ParseEnum<Enums::LeagueOrder>(parts[1]).value_or(owed.order);
-    }
-    if (!IsResult(owed.order)) {
-        owed.order = Enums::LeagueOrder::UpdateLose;
+    std::vector<OwedRace> owed;
+    for (std::size_t i = 0; i < parts.size(); i += 2) {
+        if (parts[i].empty()) {
+            continue;
+        }
+        OwedRace race{.race = parts[i]};
+        if (i + 1 < parts.size()) {
+            race.order = ParseEnum<Enums::LeagueOrder>(parts[i + 1]).value_or(race.order);
+        }
+        if (!IsResult(race.order)) {
+            race.order = Enums::LeagueOrder::UpdateLose;
+        }
+        owed.push_back(std::move(race));
     }
     return owed;
 }
 
+void WriteOwedRaces(const std::vector<OwedRace>& owed) {
+    if (owed.empty()) {
+        GameManager::Scurity.DeleteData(kOwedRaceKey);
+        return;
+    }
+    std::string list;
+    for (const OwedRace& race : owed) {
+        list += (list.empty() ? "" : ",") + race.race + "," + std::string(NameOf(race.order));
+    }
+    GameManager::Scurity.Writing(kOwedRaceKey, list);
+}
+
+std::vector<OwedRace>::iterator FindOwed(std::vector<OwedRace>& owed, const std::string& race) {
+    return std::ranges::find(owed, race, &OwedRace::race);
+}
+
+/// Owes the order for the race, in place of what it owed, or as the newest race owed.
 void Owe(const std::string& race, Enums::LeagueOrder order) {
-    GameManager::Scurity.Writing(kOwedRaceKey, race + "," + std::string(NameOf(order)));
+    std::vector<OwedRace> owed = ReadOwedRaces();
+    if (const auto it = FindOwed(owed, race); it != owed.end()) {
+        it->order = order;
+    } else {
+        owed.push_back({.race = race, .order = order});
+        if (owed.size() > kMostOwed) {
+            owed.erase(owed.begin());
+        }
+    }
+    WriteOwedRaces(owed);
 }
 
 } // namespace
@@ -88,6 +120,7 @@ Task KovatrimAPILeaderBored::ReConnectionByLeague() {
 
 void KovatrimAPILeaderBored::BeginRace() {
     Race = RandomToken(kRaceBytes);
+    _raceBegun = true;
 }
 
 void KovatrimAPILeaderBored::NoteRaceUnderWay() const {
@@ -98,21 +131,24 @@ void KovatrimAPILeaderBored::NoteRaceUnderWay() const {
 }
 
 void KovatrimAPILeaderBored::OweResult(Enums::LeagueOrder order) const {
-    if (const std::optional<OwedRace> owed = ReadOwedRace(); owed && owed->race == Race && IsResult(order)) {
+    if (std::vector<OwedRace> owed = ReadOwedRaces(); IsResult(order) && FindOwed(owed, Race) != owed.end()) {
         Owe(Race, order);
     }
 }
 
 void KovatrimAPILeaderBored::SettleLeftRace() {
-    const std::optional<OwedRace> owed = ReadOwedRace();
-    if (!owed || owed->race == _settling || DataInitialize::Get().SettingGame.URLLeague.empty()) {
+    const std::vector<OwedRace> owed = ReadOwedRaces();
+    // One at a time, the oldest first; the answer to one tells the next.
+    if (owed.empty() || !_settling.empty() || DataInitialize::Get().SettingGame.URLLeague.empty()) {
         return;
     }
-    Logger::Log(fmt::format("The league race {} ended without the server hearing of it, and is told as {}", owed->race,
-                            NameOf(owed->order)));
-    _settling = owed->race;
+    _raceBegun = false;
+    const OwedRace& first = owed.front();
+    Logger::Log(fmt::format("The league race {} ended without the server hearing of it, and is told as {}", first.race,
+                            NameOf(first.order)));
+    _settling = first.race;
     // With the race's own id, so that the server counts nothing if it has heard of the race after all.
-    Send(owed->order, owed->race);
+    Send(first.order, first.race);
 }
 
 void KovatrimAPILeaderBored::Send(Enums::LeagueOrder order, const std::string& race) {
@@ -136,14 +172,18 @@ void KovatrimAPILeaderBored::Send(Enums::LeagueOrder order, const std::string& r
 void KovatrimAPILeaderBored::OnReply(Enums::LeagueOrder answered, const std::string& race, const std::string& reply) {
     // Asked to repeat it, the server has not counted it yet; any other answer means that it has, now or before.
     if (reply != web_reply::kRepeatOrder && IsResult(answered)) {
-        if (const std::optional<OwedRace> owed = ReadOwedRace(); owed && owed->race == race) {
-            GameManager::Scurity.DeleteData(kOwedRaceKey);
+        if (std::vector<OwedRace> owed = ReadOwedRaces(); FindOwed(owed, race) != owed.end()) {
+            owed.erase(FindOwed(owed, race));
+            WriteOwedRaces(owed);
         }
     }
     if (!_settling.empty() && race == _settling && reply != web_reply::kRepeatOrder) {
         _settling.clear();
-        // A reply without the league, and the league screen still waiting for it.
-        if (std::exchange(_documentAwaited, false) && (reply.empty() || reply == web_reply::kOrderRefused)) {
+        if (!_raceBegun && !ReadOwedRaces().empty()) {
+            // The next, unless a race has begun since, whose loss is owed only while it lasts.
+            SettleLeftRace();
+        } else if (std::exchange(_documentAwaited, false) && (reply.empty() || reply == web_reply::kOrderRefused)) {
+            // A reply without the league, and the league screen still waiting for it.
             ConnectionByLeague(Enums::LeagueOrder::Login);
         }
     }

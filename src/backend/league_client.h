@@ -37,9 +37,9 @@ public:
     void NoteRaceUnderWay() const;
     /// The current race has this result, which is owed in place of the loss until the server has answered for it.
     void OweResult(Enums::LeagueOrder order) const;
-    /// Tells what is owed for a race of which the server has not heard the end: the loss of one that was left while it
-    /// was under way, or the result of one that ended as the game was closed. Nothing when nothing is owed, or when it
-    /// is on its way already.
+    /// Tells what is owed for the races of which the server has not heard the end, one after another, the oldest first:
+    /// the loss of one that was left while it was under way, or the result of one whose word was lost or that ended as
+    /// the game was closed. Nothing when nothing is owed, or when it is on its way already.
     void SettleLeftRace();
     /// Acts on a reply of the league server.
     void OnReply(Enums::LeagueOrder answered, const std::string& reply);
@@ -59,6 +59,8 @@ private:
     /// it brings.
     std::string _settling;
     bool _documentAwaited = false;
+    /// Whether a race has begun since the owed races were last told.
+    bool _raceBegun = false;
 };
 
 } // namespace strivane

@@ -166,5 +166,42 @@ TEST_F(LeagueServer, WhatARaceOwesIsToldOnceUnderItsOwnIdWhateverTheServerHasHea
     EXPECT_EQ(Owed(), "");
 }
 
+TEST_F(LeagueServer, RacesOwedOverADeadLineAreToldInTurnOnceItIsBackButNotARaceUnderWay) {
+    KovatrimAPILeaderBored& league = *KovatrimAPILeaderBored::instance;
+    const std::string address = Data().SettingGame.URLLeague;
+    const auto race = [&](LeagueOrder result) {
+        league.BeginRace();
+        league.NoteRaceUnderWay();
+        league.ConnectionByLeague(result);
+        Settle();
+    };
+
+    // Lost and won with the line cut, and the menu's telling of them lost as well.
+    Data().SettingGame.URLLeague = "http://127.0.0.1:1/League.aspx";
+    race(LeagueOrder::UpdateLose);
+    league.SettleLeftRace();
+    Settle();
+    race(LeagueOrder::UpdateP);
+
+    // The line is back, and the next race is won and counted.
+    Data().SettingGame.URLLeague = address;
+    race(LeagueOrder::UpdateP);
+    EXPECT_EQ(Record(), "1 0");
+
+    // The menu tells the first, but a race begins before its answer: that race's loss is owed only while it lasts.
+    league.SettleLeftRace();
+    league.BeginRace();
+    league.NoteRaceUnderWay();
+    EXPECT_EQ(Record(), "1 1");
+    league.ConnectionByLeague(LeagueOrder::UpdateP);
+    EXPECT_EQ(Record(), "2 1");
+
+    league.SettleLeftRace();
+    EXPECT_EQ(Record(), "3 1");
+    EXPECT_EQ(Owed(), "");
+    league.SettleLeftRace();
+    EXPECT_EQ(Record(), "3 1");
+}
+
 } // namespace
 } // namespace strivane::test

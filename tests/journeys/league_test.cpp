@@ -1,4 +1,5 @@
 #include "support/eventually.h"
+#include "support/faulty_proxy.h"
 #include "support/journey_steps.h"
 
 #include <gmock/gmock.h>
@@ -83,6 +84,28 @@ TEST_F(LeagueRace, AGameKilledWhileBehindLosesAtItsNextStartAndAFinishedRaceCoun
     EXPECT_EQ(MirasRow(), "0 0 2");
     third.Run("tap OnlineModeButton\n until tappable PlayNowButton\n wait 1");
     EXPECT_EQ(MirasRow(), "0 0 2");
+}
+
+TEST_F(LeagueRace, ALossWhoseWordTheLineLostIsStillToldAfterTheRaceThatFollows) {
+    game.Kill();
+    FaultyProxy proxy(server.Port());
+    DrivenGame cut(folder / "mira", {"--server", proxy.Url()});
+    ReturnToMenu(cut);
+    const std::string toMenu = "until tappable HomeBtn\n tap HomeBtn\n until scene Main\n wait 1";
+
+    // Behind, the league is cut off until the race is lost and the menu is back.
+    proxy.Spoil("/League.aspx", FaultyProxy::Fault::Refuse);
+    cut.Run("match Game\n until scene Game 15\n until gone PanelGame 3.1\n until audible go 10\n warp 620 30\n "
+            "until visible Result\n " +
+            toMenu);
+    EXPECT_EQ(MirasRow(), "none");
+
+    proxy.Spoil("", FaultyProxy::Fault::None);
+    cut.Run("match Game\n until scene Game 15\n until gone PanelGame 3.1\n until audible go 10\n warp 620\n fire "
+            "Turbo\n until visible Result\n " +
+            toMenu);
+    ASSERT_TRUE(Eventually([&] { return MirasRow().ends_with(" 1 1") || (cut.Run("wait 0.1"), false); })) << MirasRow();
+    EXPECT_THAT(cut.Try("pref LeagueRaceUnderWay").error, testing::HasSubstr("nothing is stored"));
 }
 
 } // namespace
