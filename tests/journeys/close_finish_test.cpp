@@ -5,8 +5,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <regex>
-
 namespace strivane::test {
 namespace {
 
@@ -55,23 +53,9 @@ protected:
         ReachMenu(*bob, "Bob");
     }
 
-    [[nodiscard]] static bool PlayUntil(DrivenGame& game, const std::function<bool()>& condition) {
-        return Eventually([&] { return condition() || (game.Run("wait 0.02"), false); });
-    }
-
-    /// In short steps together, so that neither gains on the other however busy the machine is.
-    void PlayBoth(double seconds) {
-        ann.Begin(fmt::format("wait {}", seconds));
-        bob->Run(fmt::format("wait {}", seconds));
-        ann.Finish();
-    }
-
+    void PlayBoth(double seconds) { test::PlayBoth(ann, *bob, seconds); }
     [[nodiscard]] bool PlayBothUntil(const std::function<bool()>& condition) {
-        return Eventually([&] { return condition() || (PlayBoth(0.1), false); });
-    }
-
-    static bool Has(DrivenGame& game, std::string_view object) {
-        return game.Try(fmt::format("where {}", object)).error.empty();
+        return test::PlayBothUntil(ann, *bob, condition);
     }
 
     /// Through the friends panel, as players do: Ann asks, and Bob, who hears of it when his game starts again, says
@@ -145,23 +129,6 @@ protected:
         EXPECT_TRUE(Has(game, won ? "SpriteStatusPlayer/WinnerBGSprite" : "SpriteStatusPlayer/LoseBGSprite"));
         EXPECT_THAT(game.Run("screen"), HasSubstr(fmt::format("OpponentName \"{}\"", opponent)));
         game.Run("tap HomeBtn\n until scene Main");
-    }
-
-    /// Each player's wins and losses, as the league screen shows them.
-    static std::string LeagueTable(DrivenGame& game) {
-        // From an online race the game comes back to the league screen.
-        if (!game.Try("until tappable GroupLegaButton 1").error.empty()) {
-            game.Run("tap OnlineModeButton\n until tappable GroupLegaButton");
-        }
-        const std::string screen = game.Run("tap GroupLegaButton\n wait 0.5\n screen");
-        static const std::regex kScore(R"re(LegaUI/Dialog/Content/List/View/Rows/(\w+)/(WinLega|LoseLega) "(\d+)")re");
-        std::string table;
-        for (auto score = std::sregex_iterator(screen.begin(), screen.end(), kScore); score != std::sregex_iterator();
-             ++score) {
-            table += fmt::format("{} {} {}, ", (*score)[1].str(), (*score)[3].str(),
-                                 (*score)[2] == "WinLega" ? "won" : "lost");
-        }
-        return table;
     }
 
     static int Gold(DrivenGame& game) { return std::stoi(game.Pref("Gold")); }

@@ -6,8 +6,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <regex>
-
 namespace strivane::test {
 namespace {
 
@@ -207,25 +205,7 @@ INSTANTIATE_TEST_SUITE_P(, FalseWinLong,
                          });
 
 /// Ann is not the master, and has crossed: the race is over for her, and the master's ruling is still to come.
-class WaitingLong : public AgainstACheat, public testing::Test {
-protected:
-    /// Each player's wins and losses, as the league screen shows them.
-    std::string LeagueTable() {
-        // From an online race the game comes back to the league screen.
-        if (!ann.Try("until tappable GroupLegaButton 1").error.empty()) {
-            ann.Run("tap OnlineModeButton\n until tappable GroupLegaButton");
-        }
-        const std::string screen = ann.Run("tap GroupLegaButton\n wait 0.5\n screen");
-        static const std::regex kScore(R"re(LegaUI/Dialog/Content/List/View/Rows/(\w+)/(WinLega|LoseLega) "(\d+)")re");
-        std::string table;
-        for (auto score = std::sregex_iterator(screen.begin(), screen.end(), kScore); score != std::sregex_iterator();
-             ++score) {
-            table += fmt::format("{} {} {}, ", (*score)[1].str(), (*score)[3].str(),
-                                 (*score)[2] == "WinLega" ? "won" : "lost");
-        }
-        return table;
-    }
-};
+class WaitingLong : public AgainstACheat, public testing::Test {};
 
 TEST_F(WaitingLong, NothingIsLeftToPlayOrToLeaveByAndTheRulingDecides) {
     ASSERT_NO_FATAL_FAILURE(Meet(false, true));
@@ -247,7 +227,7 @@ TEST_F(WaitingLong, NothingIsLeftToPlayOrToLeaveByAndTheRulingDecides) {
     ann.Run("until visible Result 6\n until tappable HomeBtn");
     EXPECT_TRUE(ann.Try("where SpriteStatusPlayer/WinnerBGSprite").error.empty());
     ann.Run("tap HomeBtn\n until scene Main");
-    EXPECT_THAT(LeagueTable(), HasSubstr("Ann 1 won, Ann 0 lost, "));
+    EXPECT_THAT(LeagueTable(ann), HasSubstr("Ann 1 won, Ann 0 lost, "));
 }
 
 } // namespace

@@ -20,15 +20,6 @@ using testing::Not;
 constexpr const char* kOpponentLeft = "\"Your opponent has left the race. You win!\"";
 constexpr const char* kConnectionLost = "\"The connection to the race was lost.\"";
 
-bool Has(DrivenGame& game, std::string_view object) {
-    return game.Try(fmt::format("where {}", object)).error.empty();
-}
-
-/// Plays this game alone until the condition holds.
-[[nodiscard]] bool PlayUntil(DrivenGame& game, const std::function<bool()>& condition) {
-    return Eventually([&] { return condition() || (game.Run("wait 0.02"), false); });
-}
-
 [[nodiscard]] bool PlayUntilShown(DrivenGame& game, std::string_view target) {
     return PlayUntil(game, [&] { return game.Shows(target); });
 }
@@ -91,15 +82,9 @@ protected:
         ReachMenu(bob, "Bob");
     }
 
-    /// In short steps together, so that neither gains on the other however busy the machine is.
-    void PlayBoth(double seconds) {
-        ann.Begin(fmt::format("wait {}", seconds));
-        bob.Run(fmt::format("wait {}", seconds));
-        ann.Finish();
-    }
-
+    void PlayBoth(double seconds) { test::PlayBoth(ann, bob, seconds); }
     [[nodiscard]] bool PlayBothUntil(const std::function<bool()>& condition) {
-        return Eventually([&] { return condition() || (PlayBoth(0.1), false); });
+        return test::PlayBothUntil(ann, bob, condition);
     }
 
     void Meet(std::string_view map, bool asFriends = false) {

@@ -14,14 +14,6 @@ using testing::HasSubstr;
 
 constexpr const char* kOpponentLeft = "\"Your opponent has left the race. You win!\"";
 
-bool Has(DrivenGame& game, std::string_view object) {
-    return game.Try(fmt::format("where {}", object)).error.empty();
-}
-
-[[nodiscard]] bool PlayUntil(DrivenGame& game, const std::function<bool()>& condition) {
-    return Eventually([&] { return condition() || (game.Run("wait 0.02"), false); });
-}
-
 std::string PictureOf(DrivenGame& game, std::string_view target) {
     return game.Run(fmt::format("picture {}", target));
 }
@@ -44,16 +36,9 @@ protected:
         EXPECT_EQ(game.Pref("CurrentPlayer"), character);
     }
 
-    /// In short steps together, so that neither gains on the other however busy
-    /// the machine is.
-    void PlayBoth(double seconds) {
-        ann.Begin(fmt::format("wait {}", seconds));
-        bob->Run(fmt::format("wait {}", seconds));
-        ann.Finish();
-    }
-
+    void PlayBoth(double seconds) { test::PlayBoth(ann, *bob, seconds); }
     [[nodiscard]] bool PlayBothUntil(const std::function<bool()>& condition) {
-        return Eventually([&] { return condition() || (PlayBoth(0.1), false); });
+        return test::PlayBothUntil(ann, *bob, condition);
     }
 
     void StartRace() {

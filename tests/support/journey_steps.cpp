@@ -1,6 +1,10 @@
 #include "support/journey_steps.h"
 
+#include "support/eventually.h"
+
 #include <fmt/core.h>
+
+#include <regex>
 
 namespace strivane::test {
 
@@ -64,6 +68,40 @@ void ReachMenu(DrivenGame& game, std::string_view name) {
     game.Run("until scene Main");
     CreateProfile(game, name);
     ClaimStarterGift(game);
+}
+
+bool Has(DrivenGame& game, std::string_view object) {
+    return game.Try(fmt::format("where {}", object)).error.empty();
+}
+
+bool PlayUntil(DrivenGame& game, const std::function<bool()>& condition) {
+    return Eventually([&] { return condition() || (game.Run("wait 0.02"), false); });
+}
+
+void PlayBoth(DrivenGame& first, DrivenGame& second, double seconds) {
+    first.Begin(fmt::format("wait {}", seconds));
+    second.Run(fmt::format("wait {}", seconds));
+    first.Finish();
+}
+
+bool PlayBothUntil(DrivenGame& first, DrivenGame& second, const std::function<bool()>& condition) {
+    return Eventually([&] { return condition() || (PlayBoth(first, second, 0.1), false); });
+}
+
+std::string LeagueTable(DrivenGame& game) {
+    // From an online race the game comes back to the league screen.
+    if (!game.Try("until tappable GroupLegaButton 1").error.empty()) {
+        game.Run("tap OnlineModeButton\n until tappable GroupLegaButton");
+    }
+    const std::string screen = game.Run("tap GroupLegaButton\n wait 0.5\n screen");
+    static const std::regex kScore(R"re(LegaUI/Dialog/Content/List/View/Rows/(\w+)/(WinLega|LoseLega) "(\d+)")re");
+    std::string table;
+    for (auto score = std::sregex_iterator(screen.begin(), screen.end(), kScore); score != std::sregex_iterator();
+         ++score) {
+        table +=
+            fmt::format("{} {} {}, ", (*score)[1].str(), (*score)[3].str(), (*score)[2] == "WinLega" ? "won" : "lost");
+    }
+    return table;
 }
 
 } // namespace strivane::test

@@ -29,4 +29,15 @@ void ReturnToMenu(DrivenGame& game);
 /// From a fresh data folder to the main menu, with a name and the starter gift claimed. The tutorials must be off.
 void ReachMenu(DrivenGame& game, std::string_view name);
 
+/// Whether the scene holds that object, shown or not.
+bool Has(DrivenGame& game, std::string_view object);
+/// Plays this game alone until the condition holds.
+[[nodiscard]] bool PlayUntil(DrivenGame& game, const std::function<bool()>& condition);
+/// Plays two games in short steps together, so that neither gains on the other however busy the machine is.
+void PlayBoth(DrivenGame& first, DrivenGame& second, double seconds);
+[[nodiscard]] bool PlayBothUntil(DrivenGame& first, DrivenGame& second, const std::function<bool()>& condition);
+/// From the menu or the league screen: each row's wins and losses as the league screen shows them, as
+/// "NAME WINS won, NAME LOSSES lost, " for each player.
+std::string LeagueTable(DrivenGame& game);
+
 } // namespace strivane::test
